@@ -1,0 +1,36 @@
+# Imported targets for the dependencies that scripts/setup builds into ZARVO_DEPS_DIR.
+if(NOT ZARVO_DEPS_DIR)
+  message(FATAL_ERROR "Set ZARVO_DEPS_DIR (scripts/setup builds it under build/deps/<arch>)")
+endif()
+
+function(zarvo_import name lib)
+  set(path "${ZARVO_DEPS_DIR}/lib/${lib}")
+  if(NOT EXISTS "${path}")
+    message(FATAL_ERROR "${path} is missing: run scripts/setup")
+  endif()
+  add_library(${name} STATIC IMPORTED GLOBAL)
+  set_target_properties(${name} PROPERTIES IMPORTED_LOCATION "${path}"
+    INTERFACE_INCLUDE_DIRECTORIES "${ZARVO_DEPS_DIR}/include")
+endfunction()
+
+zarvo_import(zarvo_libarchive libarchive_static.a)
+set_property(TARGET zarvo_libarchive PROPERTY INTERFACE_COMPILE_DEFINITIONS LIBARCHIVE_STATIC)
+
+if(WIN32)
+  zarvo_import(zarvo_libjpeg libjpeg.a)
+  zarvo_import(zarvo_gtest libgtest.a)
+  zarvo_import(zarvo_gmock libgmock.a)
+  zarvo_import(zarvo_gtest_main libgtest_main.a)
+  set_property(TARGET zarvo_gtest_main PROPERTY INTERFACE_LINK_LIBRARIES zarvo_gtest)
+  set_property(TARGET zarvo_gmock PROPERTY INTERFACE_LINK_LIBRARIES zarvo_gtest)
+  # Programs carry their runtime with them so they import only system DLLs.
+  add_link_options(-static -static-libgcc -static-libstdc++)
+else()
+  find_package(GTest REQUIRED)
+  add_library(zarvo_gtest INTERFACE)
+  target_link_libraries(zarvo_gtest INTERFACE GTest::gtest)
+  add_library(zarvo_gtest_main INTERFACE)
+  target_link_libraries(zarvo_gtest_main INTERFACE GTest::gtest_main)
+  add_library(zarvo_gmock INTERFACE)
+  target_link_libraries(zarvo_gmock INTERFACE GTest::gmock)
+endif()

@@ -1,0 +1,77 @@
+#include "app/environment.h"
+
+#include <windows.h>
+
+#include "core/text_helpers.h"
+#include "platform/files.h"
+#include "platform/registry.h"
+
+namespace zarvo {
+namespace {
+
+const wchar_t kShellFolders[] = L"\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+
+std::wstring ModulePath() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length < path.size()) {
+      path.resize(length);
+      return path;
+    }
+    path.resize(path.size() * 2);
+  }
+}
+
+std::wstring ShellFolderOr(const wchar_t* value, const std::wstring& fallback) {
+  const std::wstring folder = ReadRegistryString(HKEY_CURRENT_USER, kShellFolders, value);
+  return folder.empty() ? fallback : AddBackslash(folder);
+}
+
+unsigned long PlatformId() {
+  OSVERSIONINFOW info{};
+  info.dwOSVersionInfoSize = sizeof info;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+  GetVersionExW(&info);
+#pragma GCC diagnostic pop
+  return info.dwPlatformId;
+}
+
+}  // namespace
+
+std::wstring ThemesDirFromCommand(const std::wstring& command) {
+  if (command.empty()) return {};
+  const std::wstring dir = GetCommandDir(command, FileExists);
+  return dir.size() > 2 ? AddBackslash(dir) + L"Themes" : std::wstring();
+}
+
+std::wstring WindowsNameFor(unsigned long platformId) {
+  switch (platformId) {
+    case VER_PLATFORM_WIN32s: return L"Windows 3.1";
+    case VER_PLATFORM_WIN32_WINDOWS: return L"Windows 95";
+    case VER_PLATFORM_WIN32_NT: return L"Windows NT";
+    default: return {};
+  }
+}
+
+Environment ProbeEnvironment() {
+  Environment env;
+  env.ProgramPath = ModulePath();
+  wchar_t buffer[250];
+  env.SystemDir = AddBackslash(std::wstring(buffer, GetSystemDirectoryW(buffer, 250)));
+  env.WindowsDir = AddBackslash(std::wstring(buffer, GetWindowsDirectoryW(buffer, 250)));
+  const std::wstring tmp = GetEnvVar(L"TMP");
+  env.TempDir = tmp.empty() || !FolderExists(tmp) ? L"C:\\" : AddBackslash(tmp);
+  env.ProgramsFolder = ShellFolderOr(L"Programs", env.WindowsDir + L"Start Menu\\Programs\\");
+  env.DesktopFolder = ShellFolderOr(L"Desktop", env.WindowsDir + L"Desktop\\");
+  env.ProgramFilesDir = env.WindowsDir.substr(0, 1) + L":\\Program Files\\";
+  env.ThemesDir = ThemesDirFromCommand(
+      ReadRegistryString(HKEY_CLASSES_ROOT, L"\\ThemeFile\\Shell\\Open\\Command", L""));
+  env.WindowsName = WindowsNameFor(PlatformId());
+  env.SettingsPath = env.WindowsDir + L"zarvo.ini";
+  env.HasDirectDraw = FileExists(env.SystemDir + L"DDRAW.DLL");
+  return env;
+}
+
+}  // namespace zarvo

@@ -1,0 +1,30 @@
+#pragma once
+// The folders and facts of the machine that start-up fixes. The program fills the record from the
+// system; in-process tests fill it with folders of their own, so no test touches the real ones.
+#include <string>
+
+namespace zarvo {
+
+struct Environment {
+  std::wstring ProgramPath;  // full path of the running program ("E:\ZARVO.EXE")
+  std::wstring SystemDir;    // each folder ends with a backslash
+  std::wstring WindowsDir;
+  std::wstring TempDir;
+  std::wstring ProgramsFolder;
+  std::wstring DesktopFolder;
+  std::wstring ProgramFilesDir;
+  std::wstring ThemesDir;  // empty when no desktop-themes program is registered
+  std::wstring WindowsName;
+  std::wstring SettingsPath;  // zarvo.ini in the Windows folder
+  bool HasDirectDraw = false;
+};
+
+Environment ProbeEnvironment();
+
+// The themes folder from the command that opens a desktop-theme file, or empty.
+std::wstring ThemesDirFromCommand(const std::wstring& command);
+
+// "Windows 3.1", "Windows 95" or "Windows NT" for the version information's platform identifier.
+std::wstring WindowsNameFor(unsigned long platformId);
+
+}  // namespace zarvo

@@ -1,0 +1,91 @@
+// Creation and destruction of the main window: probing, settings, the autorun policy, the CD.
+#include <windows.h>
+
+#include "browser/zarvo_f.h"
+#include "core/start_rules.h"
+#include "core/text_helpers.h"
+#include "platform/files.h"
+#include "platform/registry.h"
+
+namespace zarvo {
+
+TForm1::TForm1(Environment env, Prompts& prompts) : Env(std::move(env)), Ask(prompts) {}
+
+TForm1::~TForm1() = default;
+
+bool TForm1::FormCreate() {
+  UninstallRunning = false;
+  SelectedItem = 1;
+  ListTop = 1;
+  DemoCount = 0;
+  ExtraCount = 0;
+  MenuCount = 0;
+  QueryCancelAutoPlayMsg = RegisterWindowMessageW(L"QueryCancelAutoPlay");
+
+  const HDC screen = GetDC(nullptr);
+  ColorBits = static_cast<uint8_t>(GetDeviceCaps(screen, BITSPIXEL));
+  ScreenWidth = GetDeviceCaps(screen, HORZRES);
+  ScreenHeight = GetDeviceCaps(screen, VERTRES);
+  ReleaseDC(nullptr, screen);
+  ClientWidth = 640;
+  ClientHeight = ScreenWidth == 640 ? 485 : 480;
+  Maximized = ScreenWidth == 640;
+
+  DetailBusy = true;
+  SystemDir = Env.SystemDir;
+  WindowsDir = Env.WindowsDir;
+  TempDir = Env.TempDir;
+  ProgramsFolder = Env.ProgramsFolder;
+  DesktopFolder = Env.DesktopFolder;
+  ProgramFilesDir = Env.ProgramFilesDir;
+  ThemesDir = Env.ThemesDir;
+  WindowsName = Env.WindowsName;
+
+  SettingsFile.emplace(Env.SettingsPath);
+  SettingsFile->WriteInteger(L"Main", L"Language", 1);
+  DisplayLanguage = SettingsFile->ReadInteger(L"Main", L"Language3", 10);
+  FullScreen = SettingsFile->ReadBool(L"Main", L"FullScreen", false);
+  Draggable = SettingsFile->ReadBool(L"Main", L"Draggable", true);
+  if (SettingsFile->ReadInteger(L"Main", L"DontApplyFix0798", 0) == 0) AdjustAutorunPolicy();
+
+  HasDirectDraw = Env.HasDirectDraw;
+
+  const auto drive = LocateCdDrive(Env.ProgramPath, FileExists);
+  if (!drive) {
+    Ask.Error(L"There is no ZARVO CD in any drive...");
+    return false;
+  }
+  CdDrive = *drive;
+  CdMenuDir = CdDrive + L"\\ZARVO\\";
+  SetCurrentDirectoryW((CdDrive + L"\\").c_str());
+
+  LoadFont();
+  LoadBitmaps();
+  LongTextLines.clear();
+  CheatGames.clear();
+  return true;
+}
+
+// A DWORD "NoDriveTypeAutoRun" becomes the same number as four bytes of binary data; binary
+// values, missing values and any other form are left as they are.
+void TForm1::AdjustAutorunPolicy() {
+  const RegKey policies = RegKey::Create(
+      HKEY_CURRENT_USER, L"\\Software\\Microsoft\\Windows\\CurrentVersion\\Policies\\Explorer");
+  const auto value = policies.ReadValue(L"NoDriveTypeAutoRun");
+  if (!value || value->type != REG_DWORD || value->data.size() != 4) return;
+  policies.WriteBinary(L"NoDriveTypeAutoRun", value->data);
+}
+
+void TForm1::FormDestroy() {
+  if (SettingsFile) SettingsFile->WriteBool(L"Main", L"FullScreen", FullScreen);
+  RemoveFontResourceW((CdMenuDir + L"RGB\\FIGHT01.BMP").c_str());
+}
+
+// The menu font is embedded in the program and registered with the window's resources.
+void TForm1::LoadFont() {}
+
+bool TForm1::DirExists(const std::wstring& path) const { return FolderExists(path); }
+
+std::wstring TForm1::GetParentDir(const std::wstring& path) const { return ParentDir(path); }
+
+}  // namespace zarvo

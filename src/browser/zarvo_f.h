@@ -1,0 +1,90 @@
+#pragma once
+// The main window: owns all state of the menu for the whole run. Each member function is defined
+// in the folder of the subsystem it belongs to.
+#include <windows.h>
+// <windows.h> maps these names to A/W variants; the window uses them as its own method names.
+#undef LoadString
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/environment.h"
+#include "platform/ini_file.h"
+#include "platform/prompts.h"
+
+namespace zarvo {
+
+class TForm1 {
+ public:
+  // env: the machine as the program found it, or a test's own folders.
+  TForm1(Environment env, Prompts& prompts);
+  ~TForm1();
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
+
+  // Start-up; false when the program must end at once (no CD found: the user was told).
+  bool FormCreate();
+  void FormDestroy();
+  void LoadFont();
+  void LoadBitmaps();
+
+  bool DirExists(const std::wstring& path) const;
+  std::wstring GetParentDir(const std::wstring& path) const;
+
+  // Shared state of the main window.
+  uint32_t QueryCancelAutoPlayMsg = 0;
+  uint8_t ColorBits = 0;
+  int32_t ScreenWidth = 0;
+  int32_t ScreenHeight = 0;
+  std::wstring SystemDir;
+  std::wstring WindowsDir;
+  std::wstring TempDir;
+  std::wstring ProgramsFolder;
+  std::wstring DesktopFolder;
+  std::wstring ProgramFilesDir;
+  std::wstring ThemesDir;
+  std::wstring WindowsName;
+  bool HasDirectDraw = false;
+  std::wstring CdDrive;
+  std::wstring CdMenuDir;
+  std::optional<IniFile> SettingsFile;
+  int32_t DisplayLanguage = 0;
+  bool FullScreen = false;
+  bool Draggable = false;
+  std::optional<IniFile> CatalogueFile;
+  std::wstring CdId;
+  std::wstring CdLabel;
+  uint8_t DiscNumber = 0;
+  uint8_t DiscCount = 0;
+  int32_t Edition = 0;
+  bool DebugMode = false;
+  int32_t DemoCount = 0, FullCount = 0, ReaderCount = 0, ShareCount = 0, DriverCount = 0, ExtraCount = 0,
+          ThemeCount = 0, ShotCount = 0, MovieCount = 0, UpdateCount = 0;
+  bool LanguageQuestion = false;
+  uint8_t TextCharset = 0;
+  uint8_t CurrentPage = 0;
+  int32_t SelectedItem = 0;
+  int32_t ListTop = 0;
+  uint8_t WatchedItem = 0, WatchedPage = 0;
+  std::vector<std::wstring> LongTextLines;
+  std::vector<std::wstring> InfoTextLines;
+  std::vector<std::wstring> CheatGames;
+  bool DetailBusy = false;
+  bool UninstallRunning = false;
+  int32_t MenuCount = 0;
+
+  // Window geometry that start-up decided (client size, maximised on a 640-wide screen).
+  int32_t ClientWidth = 640;
+  int32_t ClientHeight = 480;
+  bool Maximized = false;
+
+ private:
+  void AdjustAutorunPolicy();
+  Environment Env;
+  Prompts& Ask;
+};
+
+}  // namespace zarvo

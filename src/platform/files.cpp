@@ -1,0 +1,60 @@
+#include "platform/files.h"
+
+#include <shellapi.h>
+
+#include <vector>
+
+namespace zarvo {
+
+bool FileExists(const std::wstring& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool FolderExists(const std::wstring& path) {
+  std::wstring folder = path;
+  if (!folder.empty() && folder.back() == L'\\') folder.pop_back();
+  if (folder.size() <= 3) return false;
+  const DWORD attributes = GetFileAttributesW(folder.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+int64_t FileSizeOf(const std::wstring& name) {
+  wchar_t absolute[MAX_PATH];
+  if (GetFullPathNameW(name.c_str(), MAX_PATH, absolute, nullptr) == 0) return -1;
+  WIN32_FIND_DATAW found;
+  const HANDLE search = FindFirstFileW(absolute, &found);
+  if (search == INVALID_HANDLE_VALUE) return -1;
+  FindClose(search);
+  return (static_cast<int64_t>(found.nFileSizeHigh) << 32) | found.nFileSizeLow;
+}
+
+void CopyFolder(HWND owner, const std::wstring& source, const std::wstring& destination) {
+  constexpr size_t kShellPathLimit = 127;
+  const std::wstring pattern = source + L"\\*.*";
+  if (pattern.size() > kShellPathLimit || destination.size() > kShellPathLimit) return;
+  // The shell wants lists ending in two NULs.
+  std::vector<wchar_t> from(pattern.begin(), pattern.end()), to(destination.begin(), destination.end());
+  from.insert(from.end(), 2, L'\0');
+  to.insert(to.end(), 2, L'\0');
+  SHFILEOPSTRUCTW operation{};
+  operation.hwnd = owner;
+  operation.wFunc = FO_COPY;
+  operation.pFrom = from.data();
+  operation.pTo = to.data();
+  operation.fFlags = FOF_NOCONFIRMATION | FOF_SILENT | FOF_NOCONFIRMMKDIR;
+  const HCURSOR previous = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+  SHFileOperationW(&operation);
+  SetCursor(previous ? previous : LoadCursorW(nullptr, IDC_ARROW));
+}
+
+std::wstring GetEnvVar(const std::wstring& name) {
+  const DWORD size = GetEnvironmentVariableW(name.c_str(), nullptr, 0);
+  if (size == 0) return {};
+  std::wstring value(size, L'\0');
+  const DWORD length = GetEnvironmentVariableW(name.c_str(), value.data(), size);
+  value.resize(length);
+  return value;
+}
+
+}  // namespace zarvo

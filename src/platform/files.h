@@ -1,0 +1,22 @@
+#pragma once
+// File-system questions and the shell's silent folder copy.
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+
+namespace zarvo {
+
+bool FileExists(const std::wstring& path);
+// Whether a folder exists. One trailing backslash is ignored, and drive roots ("C:\") answer no:
+// no caller wants to measure, copy into or delete a whole drive as if it were an item's folder.
+bool FolderExists(const std::wstring& path);
+// Size of the first directory entry matching the name (hidden and system ones too), or -1.
+int64_t FileSizeOf(const std::wstring& name);
+// Copies everything in source into destination without questions or progress window;
+// the shell reports its own errors. Paths longer than the old shell's 127 characters are refused.
+void CopyFolder(HWND owner, const std::wstring& source, const std::wstring& destination);
+// Value of an environment variable, empty when unset.
+std::wstring GetEnvVar(const std::wstring& name);
+
+}  // namespace zarvo

@@ -1,0 +1,34 @@
+#pragma once
+// A settings file read and written through the Windows private-profile functions, so section and
+// key names ignore case, missing keys give defaults and values are cut as Windows cuts them.
+#include <string>
+
+namespace zarvo {
+
+class IniFile {
+ public:
+  // A plain file name lands in the Windows folder, as the profile functions place it.
+  explicit IniFile(std::wstring path) : path_(std::move(path)) {}
+
+  const std::wstring& Path() const { return path_; }
+
+  std::wstring ReadString(const std::wstring& section, const std::wstring& key,
+                          const std::wstring& fallback) const;
+  // Decimal or "0x" hexadecimal; anything else gives the fallback.
+  int ReadInteger(const std::wstring& section, const std::wstring& key, int fallback) const;
+  bool ReadBool(const std::wstring& section, const std::wstring& key, bool fallback) const;
+  bool ValueExists(const std::wstring& section, const std::wstring& key) const;
+
+  void WriteString(const std::wstring& section, const std::wstring& key, const std::wstring& value) const;
+  void WriteInteger(const std::wstring& section, const std::wstring& key, int value) const;
+  void WriteBool(const std::wstring& section, const std::wstring& key, bool value) const;
+  void DeleteKey(const std::wstring& section, const std::wstring& key) const;
+
+ private:
+  std::wstring path_;
+};
+
+// Profile values are read into a buffer of this many characters, so longer values are cut.
+constexpr unsigned kProfileValueLimit = 1023;
+
+}  // namespace zarvo
