@@ -23,14 +23,16 @@ XVFB_PID=
 # A private X server when there is none; the screen size can be chosen for display-mode tests.
 start_display() { # [geometry]
   [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1 && return 0
-  local n=90
-  while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-  Xvfb ":$n" -screen 0 "${1:-1024x768x24}" -nolisten tcp >/dev/null 2>&1 &
+  # Xvfb picks a free display number itself and writes it to the pipe, so parallel runs never race.
+  local fifo number
+  fifo=$(mktemp -u "${TMPDIR:-/tmp}/zarvo-xvfb.XXXXXX")
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
   XVFB_PID=$!
-  export DISPLAY=":$n"
-  local i
-  for i in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
-  log "Xvfb did not start"; return 1
+  read -r -t 10 number <"$fifo" || true
+  rm -f "$fifo"
+  [ -n "$number" ] || { log "Xvfb did not start"; return 1; }
+  export DISPLAY=":$number"
 }
 
 start_wineserver() {

@@ -1,0 +1,57 @@
+# Helpers for end-to-end scripts: each test runs the real program in its own copy of the test
+# prefix (its own wineserver), so tests never share settings, and stops everything it started.
+set -euo pipefail
+: "${WINEPREFIX:?run through scripts/with-wine}"
+export WINEDEBUG=-all
+TEMPLATE_PREFIX=$WINEPREFIX
+E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/zarvo-e2e.XXXXXX")
+SHOTS=${ZARVO_SHOTS:-$(dirname "$TEMPLATE_PREFIX")/e2e-shots}
+mkdir -p "$SHOTS"
+export WINEPREFIX="$E2E_DIR/prefix"
+cp -a "$TEMPLATE_PREFIX" "$WINEPREFIX"
+PROBE=$2
+
+# A display of its own too: xdotool finds windows by title across the whole display.
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+log() { echo "$*" >&2; }
+BUILD=$(dirname "$TEMPLATE_PREFIX")
+source "$ROOT/scripts/wine-lib.sh"
+unset DISPLAY
+start_display "${E2E_SCREEN:-1024x768x24}"
+
+e2e_cleanup() {
+  stop_wine_and_display
+  rm -rf "$E2E_DIR"
+}
+trap e2e_cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Waits until a visible window with this exact title exists; prints what window_probe saw.
+wait_for_window() { # title [tries of 0.2 s]
+  local i
+  for i in $(seq "${2:-75}"); do
+    if wine "$PROBE" "$1" 2>/dev/null | tr -d '\r'; [ "${PIPESTATUS[0]}" = 0 ]; then return 0; fi
+    sleep 0.2
+  done
+  return 1
+}
+
+screenshot() { # name x y
+  import -silent -window root -crop "640x480+${2:-0}+${3:-0}" +repage "$SHOTS/$1.png"
+  echo "screenshot: $SHOTS/$1.png"
+}
+
+# Keys go to the window under the pointer: point at the window, then press.
+press_key() { # title key
+  local w
+  w=$(xdotool search --onlyvisible --name "^$1\$" | head -n1) || return 1
+  xdotool mousemove --window "$w" 5 5 key "$2"
+}
+
+# Waits up to 5 s for a process to end; fails when it does not.
+expect_exit() { # pid what
+  local _
+  for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || { wait "$1" || true; return 0; }; sleep 0.1; done
+  fail "$2"
+}

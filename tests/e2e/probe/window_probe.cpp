@@ -1,0 +1,54 @@
+// Prints what a user would read in a top-level window: its title, client size and the texts of
+// its child controls (a message box's text, its buttons). Used from the end-to-end scripts.
+//   window_probe <title>   exit code 1 when no visible window has that title
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+void Print(const wchar_t* label, const std::wstring& text) {
+  char utf8[2048];
+  const int n = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, utf8, sizeof utf8, nullptr, nullptr);
+  std::printf("%ls: %s\n", label, n > 0 ? utf8 : "");
+}
+
+std::wstring TextOf(HWND window) {
+  wchar_t text[1024] = L"";
+  GetWindowTextW(window, text, 1024);
+  return text;
+}
+
+BOOL CALLBACK PrintChild(HWND child, LPARAM) {
+  if (IsWindowVisible(child)) Print(L"text", TextOf(child));
+  return TRUE;
+}
+
+struct Search {
+  std::wstring title;
+  HWND found = nullptr;
+};
+
+BOOL CALLBACK FindVisible(HWND window, LPARAM param) {
+  auto* search = reinterpret_cast<Search*>(param);
+  if (IsWindowVisible(window) && TextOf(window) == search->title) {
+    search->found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc < 2) return 2;
+  Search search{argv[1]};
+  EnumWindows(FindVisible, reinterpret_cast<LPARAM>(&search));
+  if (!search.found) return 1;
+  RECT client;
+  GetClientRect(search.found, &client);
+  std::printf("client: %ldx%ld\n", client.right, client.bottom);
+  EnumChildWindows(search.found, PrintChild, 0);
+  return 0;
+}

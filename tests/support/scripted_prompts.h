@@ -1,0 +1,29 @@
+#pragma once
+// Prompts that record what the user would have been told and answer questions from a script.
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/prompts.h"
+
+namespace zarvo::testing {
+
+struct Shown {
+  std::wstring kind;  // "inform", "error", "confirm" or "plain"
+  std::wstring text;
+  bool operator==(const Shown&) const = default;
+};
+
+class ScriptedPrompts final : public Prompts {
+ public:
+  void Inform(const std::wstring& text) override { shown.push_back({L"inform", text}); }
+  void Error(const std::wstring& text) override { shown.push_back({L"error", text}); }
+  void Plain(const std::wstring& text) override { shown.push_back({L"plain", text}); }
+  // Answers from the front of answers; a question nobody scripted answers No.
+  bool Confirm(const std::wstring& text) override;
+
+  std::vector<Shown> shown;
+  std::deque<bool> answers;
+};
+
+}  // namespace zarvo::testing

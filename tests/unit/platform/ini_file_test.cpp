@@ -1,0 +1,54 @@
+#include "platform/ini_file.h"
+
+#include <gtest/gtest.h>
+
+#include "scratch.h"
+
+namespace zarvo {
+namespace {
+
+class IniFileTest : public ::testing::Test {
+ protected:
+  testing::ScratchFolder dir;
+  IniFile ini{dir.Path() + L"zarvo.ini"};
+};
+
+TEST_F(IniFileTest, NamesIgnoreCaseAndMissingKeysGiveDefaults) {
+  ini.WriteString(L"Main", L"Language3", L"4");
+  EXPECT_EQ(ini.ReadInteger(L"MAIN", L"language3", 10), 4);
+  EXPECT_EQ(ini.ReadInteger(L"Main", L"Missing", 10), 10);
+  EXPECT_EQ(ini.ReadString(L"Other", L"Language3", L"x"), L"x");
+  EXPECT_TRUE(ini.ValueExists(L"main", L"LANGUAGE3"));
+  EXPECT_FALSE(ini.ValueExists(L"Main", L"Missing"));
+}
+
+TEST_F(IniFileTest, IntegersReadDecimalAndHexAndFallBackOnText) {
+  dir.WriteFile(L"zarvo.ini", "[Main]\r\nA=0x1F\r\nB=-7\r\nC=seven\r\nD=\r\n");
+  EXPECT_EQ(ini.ReadInteger(L"Main", L"A", 0), 31);
+  EXPECT_EQ(ini.ReadInteger(L"Main", L"B", 0), -7);
+  EXPECT_EQ(ini.ReadInteger(L"Main", L"C", 5), 5);
+  EXPECT_EQ(ini.ReadInteger(L"Main", L"D", 5), 5);
+}
+
+TEST_F(IniFileTest, BooleansAreWrittenAsZeroAndOne) {
+  ini.WriteBool(L"Main", L"FullScreen", true);
+  EXPECT_EQ(ini.ReadString(L"Main", L"FullScreen", L""), L"1");
+  ini.WriteBool(L"Main", L"FullScreen", false);
+  EXPECT_EQ(ini.ReadString(L"Main", L"FullScreen", L""), L"0");
+  EXPECT_FALSE(ini.ReadBool(L"Main", L"FullScreen", true));
+  EXPECT_TRUE(ini.ReadBool(L"Main", L"Draggable", true));
+}
+
+TEST_F(IniFileTest, LongValuesAreCutAt1023Characters) {
+  ini.WriteString(L"Main", L"Long", std::wstring(1500, L'a'));
+  EXPECT_EQ(ini.ReadString(L"Main", L"Long", L"").size(), 1023u);
+}
+
+TEST_F(IniFileTest, DeletedKeysReadAsMissing) {
+  ini.WriteString(L"CD0700", L"QUAKE", L"C:\\QUAKE");
+  ini.DeleteKey(L"CD0700", L"quake");
+  EXPECT_FALSE(ini.ValueExists(L"CD0700", L"QUAKE"));
+}
+
+}  // namespace
+}  // namespace zarvo
