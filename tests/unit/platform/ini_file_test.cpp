@@ -52,3 +52,36 @@ TEST_F(IniFileTest, DeletedKeysReadAsMissing) {
 
 }  // namespace
 }  // namespace zarvo
+
+#include "platform/ansi_ini_file.h"
+
+namespace zarvo {
+namespace {
+
+TEST(AnsiIniFile, DecodesTheEditionsCodePageWhateverTheSystemUses) {
+  testing::ScratchFolder dir;
+  // "Žluťoučký kůň" in code page 1250 and "Çıkış" in code page 1254.
+  dir.WriteFile(L"cat.ini",
+                "[Demo1]\r\nName=\x8Elu\x9Dou\xE8k\xFD k\xF9\xF2\r\n[Demo2]\r\nName=\xC7\xFDk\xFD\xFE\r\n"
+                "Empty=\r\nQuoted=\"  a b  \"\r\nCount=0x1E\r\n");
+  AnsiIniFile czech(dir.Path() + L"cat.ini", 1250);
+  EXPECT_EQ(czech.ReadString(L"demo1", L"NAME", L""), L"Žluťoučký kůň");
+  AnsiIniFile turkish(dir.Path() + L"cat.ini", CodePageForCharset(TURKISH_CHARSET));
+  EXPECT_EQ(turkish.ReadString(L"Demo2", L"Name", L""), L"Çıkış");
+  EXPECT_EQ(turkish.ReadString(L"Demo2", L"Empty", L"x"), L"");
+  EXPECT_EQ(turkish.ReadString(L"Demo2", L"Missing", L"x"), L"x");
+  EXPECT_EQ(turkish.ReadString(L"Demo2", L"Quoted", L""), L"  a b  ");
+  EXPECT_EQ(turkish.ReadInteger(L"Demo2", L"Count", 0), 30);
+  EXPECT_EQ(GetACP(), 1252u) << "the harness runs Wine with the Western code page";
+}
+
+TEST(CodePageForCharset, EditionCharsets) {
+  EXPECT_EQ(CodePageForCharset(238), 1250u);
+  EXPECT_EQ(CodePageForCharset(162), 1254u);
+  EXPECT_EQ(CodePageForCharset(134), 936u);
+  EXPECT_EQ(CodePageForCharset(1), 1252u);
+  EXPECT_EQ(CodePageForCharset(0), 1252u);
+}
+
+}  // namespace
+}  // namespace zarvo

@@ -1,0 +1,36 @@
+#pragma once
+// A read-only INI file in a given ANSI code page, read with the A profile functions (the bytes
+// on the CD are the edition's code page, whatever the system's) and decoded to Unicode.
+#include <string>
+
+namespace zarvo {
+
+class AnsiIniFile {
+ public:
+  AnsiIniFile(std::wstring path, unsigned codePage) : path_(std::move(path)), codePage_(codePage) {}
+
+  const std::wstring& Path() const { return path_; }
+  unsigned CodePage() const { return codePage_; }
+  void SetCodePage(unsigned codePage) { codePage_ = codePage; }
+
+  // Section and key names are ASCII in every catalogue; values are decoded from the code page.
+  std::wstring ReadString(const std::wstring& section, const std::wstring& key,
+                          const std::wstring& fallback) const;
+  // Decimal or "0x" hexadecimal; anything else gives the fallback.
+  int ReadInteger(const std::wstring& section, const std::wstring& key, int fallback) const;
+  bool ReadBool(const std::wstring& section, const std::wstring& key, bool fallback) const;
+  // Writes an ASCII value back (the measured unpacked size of an archive).
+  void WriteString(const std::wstring& section, const std::wstring& key, const std::wstring& value) const;
+
+ private:
+  std::wstring path_;
+  unsigned codePage_;
+};
+
+// Windows code page of a font character set: 238 -> 1250, 162 -> 1254, 134 -> 936, else 1252.
+unsigned CodePageForCharset(int charset);
+
+std::wstring DecodeCodePage(const std::string& bytes, unsigned codePage);
+std::string EncodeCodePage(const std::wstring& text, unsigned codePage);
+
+}  // namespace zarvo
