@@ -9,17 +9,23 @@
 
 namespace zarvo {
 
-TForm1::TForm1(Environment env, Prompts& prompts) : Env(std::move(env)), Ask(prompts) {}
+TForm1::TForm1(ui::Application& application, Environment env, Prompts& prompts)
+    : ui::Form(application), Env(std::move(env)), Ask(prompts) {
+  CreateLayout();
+}
 
 TForm1::~TForm1() = default;
 
 bool TForm1::FormCreate() {
+  SetColor(RGB(0, 0, 0));
   UninstallRunning = false;
   SelectedItem = 1;
   ListTop = 1;
   DemoCount = 0;
   ExtraCount = 0;
   MenuCount = 0;
+  App().OnActivate = [this] { AppActivate(); };
+  App().OnDeactivate = [this] { AppDeactivate(); };
   QueryCancelAutoPlayMsg = RegisterWindowMessageW(L"QueryCancelAutoPlay");
 
   const HDC screen = GetDC(nullptr);
@@ -30,6 +36,9 @@ bool TForm1::FormCreate() {
   ClientWidth = 640;
   ClientHeight = ScreenWidth == 640 ? 485 : 480;
   Maximized = ScreenWidth == 640;
+  SetClientSize(ClientWidth, ClientHeight);
+  CenterOnScreen();
+  if (Maximized) Maximize();
 
   DetailBusy = true;
   SystemDir = Env.SystemDir;
@@ -79,9 +88,12 @@ void TForm1::AdjustAutorunPolicy() {
 void TForm1::FormDestroy() {
   if (SettingsFile) SettingsFile->WriteBool(L"Main", L"FullScreen", FullScreen);
   RemoveFontResourceW((CdMenuDir + L"RGB\\FIGHT01.BMP").c_str());
+  App().Minimize();
 }
 
-// The menu font is embedded in the program and registered with the window's resources.
+void TForm1::ExitLabelClick() { App().Terminate(); }
+
+// Placeholder: the embedded menu font is registered here once the artwork and font arrive.
 void TForm1::LoadFont() {}
 
 bool TForm1::DirExists(const std::wstring& path) const { return FolderExists(path); }

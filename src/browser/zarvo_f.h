@@ -14,22 +14,29 @@
 #include "app/environment.h"
 #include "platform/ini_file.h"
 #include "platform/prompts.h"
+#include "ui/application.h"
+#include "ui/form.h"
+#include "ui/image.h"
+#include "ui/label.h"
+#include "ui/paint_box.h"
 
 namespace zarvo {
 
-class TForm1 {
+class TForm1 : public ui::Form {
  public:
   // env: the machine as the program found it, or a test's own folders.
-  TForm1(Environment env, Prompts& prompts);
-  ~TForm1();
-  TForm1(const TForm1&) = delete;
-  TForm1& operator=(const TForm1&) = delete;
+  TForm1(ui::Application& application, Environment env, Prompts& prompts);
+  ~TForm1() override;
 
   // Start-up; false when the program must end at once (no CD found: the user was told).
   bool FormCreate();
+  void FormShow();
   void FormDestroy();
   void LoadFont();
   void LoadBitmaps();
+  void AppActivate();
+  void AppDeactivate();
+  void ExitLabelClick();
 
   bool DirExists(const std::wstring& path) const;
   std::wstring GetParentDir(const std::wstring& path) const;
@@ -81,7 +88,17 @@ class TForm1 {
   int32_t ClientHeight = 480;
   bool Maximized = false;
 
+  // Controls, bottom to top.
+  ui::Image BackgroundImage{*this};
+  ui::PaintBox PaintBox1{*this};
+  ui::Label CDNumberLabel{*this};
+  ui::Label CD1Label{*this};
+  ui::Label CD2Label{*this};
+  ui::Label SetupLabel{*this};
+  ui::Label ExitLabel{*this};
+
  private:
+  void CreateLayout();
   void AdjustAutorunPolicy();
   Environment Env;
   Prompts& Ask;

@@ -13,6 +13,7 @@ const wchar_t kPolicies[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Poli
 
 class FormCreateTest : public ::testing::Test {
  protected:
+  ui::Application app;
   testing::ScratchRegistry registry;
   testing::ScratchFolder windows;
   testing::ScriptedPrompts prompts;
@@ -34,7 +35,7 @@ class FormCreateTest : public ::testing::Test {
 };
 
 TEST_F(FormCreateTest, StartFromTheCdTakesItsDriveUntested) {
-  TForm1 form(Env(L"Z:\\nowhere\\ZARVO.EXE"), prompts);
+  TForm1 form(app, Env(L"Z:\\nowhere\\ZARVO.EXE"), prompts);
   ASSERT_TRUE(form.FormCreate());
   EXPECT_EQ(form.CdDrive, L"Z:");
   EXPECT_EQ(form.CdMenuDir, L"Z:\\ZARVO\\");
@@ -46,14 +47,14 @@ TEST_F(FormCreateTest, StartFromTheCdTakesItsDriveUntested) {
 
 TEST_F(FormCreateTest, StartFromDriveCFindsTheSampleCd) {
   ASSERT_TRUE(FileExists(L"E:\\ZARVO.EXE")) << "the harness maps the sample CD as E:";
-  TForm1 form(Env(L"C:\\Menu\\ZARVO.EXE"), prompts);
+  TForm1 form(app, Env(L"C:\\Menu\\ZARVO.EXE"), prompts);
   ASSERT_TRUE(form.FormCreate());
   EXPECT_EQ(form.CdDrive, L"E:");
   EXPECT_EQ(GetDriveTypeW(L"E:\\"), static_cast<UINT>(DRIVE_CDROM));
 }
 
 TEST_F(FormCreateTest, InitialStateAndScreen) {
-  TForm1 form(Env(L"Z:\\ZARVO.EXE"), prompts);
+  TForm1 form(app, Env(L"Z:\\ZARVO.EXE"), prompts);
   form.SelectedItem = 7;
   form.UninstallRunning = true;
   ASSERT_TRUE(form.FormCreate());
@@ -71,7 +72,7 @@ TEST_F(FormCreateTest, InitialStateAndScreen) {
 }
 
 TEST_F(FormCreateTest, SettingsAreReadWithTheirDefaults) {
-  TForm1 fresh(Env(L"Z:\\ZARVO.EXE"), prompts);
+  TForm1 fresh(app, Env(L"Z:\\ZARVO.EXE"), prompts);
   ASSERT_TRUE(fresh.FormCreate());
   EXPECT_EQ(fresh.DisplayLanguage, 10);
   EXPECT_FALSE(fresh.FullScreen);
@@ -81,7 +82,7 @@ TEST_F(FormCreateTest, SettingsAreReadWithTheirDefaults) {
   Settings().WriteString(L"Main", L"Language3", L"2");
   Settings().WriteString(L"Main", L"FullScreen", L"1");
   Settings().WriteString(L"Main", L"Draggable", L"0");
-  TForm1 again(Env(L"Z:\\ZARVO.EXE"), prompts);
+  TForm1 again(app, Env(L"Z:\\ZARVO.EXE"), prompts);
   ASSERT_TRUE(again.FormCreate());
   EXPECT_EQ(again.DisplayLanguage, 2);
   EXPECT_TRUE(again.FullScreen);
@@ -91,7 +92,7 @@ TEST_F(FormCreateTest, SettingsAreReadWithTheirDefaults) {
 TEST_F(FormCreateTest, AutorunPolicyDwordBecomesBinaryOnce) {
   RegKey::Create(HKEY_CURRENT_USER, kPolicies).WriteDword(L"NoDriveTypeAutoRun", 145);
   for (int start = 0; start < 2; ++start) {
-    TForm1 form(Env(L"Z:\\ZARVO.EXE"), prompts);
+    TForm1 form(app, Env(L"Z:\\ZARVO.EXE"), prompts);
     ASSERT_TRUE(form.FormCreate());
     ASSERT_TRUE(Policy());
     EXPECT_EQ(Policy()->type, static_cast<DWORD>(REG_BINARY));
@@ -111,7 +112,7 @@ TEST_F(FormCreateTest, AutorunPolicyOfOtherFormsIsLeftAlone) {
   for (const auto& c : cases) {
     const RegKey key = RegKey::Create(HKEY_CURRENT_USER, kPolicies);
     RegSetValueExW(key.Handle(), L"NoDriveTypeAutoRun", 0, c.type, c.data.data(), static_cast<DWORD>(c.data.size()));
-    TForm1 form(Env(L"Z:\\ZARVO.EXE"), prompts);
+    TForm1 form(app, Env(L"Z:\\ZARVO.EXE"), prompts);
     ASSERT_TRUE(form.FormCreate());
     EXPECT_EQ(Policy()->type, c.type);
     EXPECT_EQ(Policy()->data, c.data);
@@ -120,20 +121,20 @@ TEST_F(FormCreateTest, AutorunPolicyOfOtherFormsIsLeftAlone) {
 
 TEST_F(FormCreateTest, AutorunPolicyMissingOrSwitchedOff) {
   {
-    TForm1 form(Env(L"Z:\\ZARVO.EXE"), prompts);
+    TForm1 form(app, Env(L"Z:\\ZARVO.EXE"), prompts);
     ASSERT_TRUE(form.FormCreate());
     EXPECT_FALSE(Policy());
     EXPECT_TRUE(RegKey::Open(HKEY_CURRENT_USER, kPolicies).IsOpen()) << "the key is created when missing";
   }
   RegKey::Create(HKEY_CURRENT_USER, kPolicies).WriteDword(L"NoDriveTypeAutoRun", 145);
   Settings().WriteString(L"Main", L"DontApplyFix0798", L"1");
-  TForm1 form(Env(L"Z:\\ZARVO.EXE"), prompts);
+  TForm1 form(app, Env(L"Z:\\ZARVO.EXE"), prompts);
   ASSERT_TRUE(form.FormCreate());
   EXPECT_EQ(Policy()->type, static_cast<DWORD>(REG_DWORD));
 }
 
 TEST_F(FormCreateTest, FormDestroySavesTheDisplayMode) {
-  TForm1 form(Env(L"Z:\\ZARVO.EXE"), prompts);
+  TForm1 form(app, Env(L"Z:\\ZARVO.EXE"), prompts);
   ASSERT_TRUE(form.FormCreate());
   form.FullScreen = true;
   form.FormDestroy();

@@ -1,0 +1,42 @@
+#include "ui/font.h"
+
+#include <map>
+#include <tuple>
+
+namespace zarvo::ui {
+namespace {
+
+using FontKey = std::tuple<std::wstring, int, std::uint8_t, BYTE>;
+
+class FontCache {
+ public:
+  ~FontCache() {
+    for (auto& [key, handle] : fonts_) DeleteObject(handle);
+  }
+
+  HFONT Get(const Font& font) {
+    FontKey key{font.Name, font.Height, font.Style, font.Charset};
+    auto found = fonts_.find(key);
+    if (found != fonts_.end()) return found->second;
+    // A negative height asks for the character height. Smoothing is off: the art behind the texts
+    // is meant for crisp pixels, and smoothed edges would pick up the background's colours.
+    HFONT handle = CreateFontW(-font.Height, 0, 0, 0, (font.Style & Bold) ? FW_BOLD : FW_NORMAL,
+                               (font.Style & Italic) != 0, (font.Style & Underline) != 0, FALSE, font.Charset,
+                               OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
+                               DEFAULT_PITCH | FF_DONTCARE, font.Name.c_str());
+    fonts_.emplace(std::move(key), handle);
+    return handle;
+  }
+
+ private:
+  std::map<FontKey, HFONT> fonts_;
+};
+
+}  // namespace
+
+HFONT CachedFont(const Font& font) {
+  static FontCache cache;
+  return cache.Get(font);
+}
+
+}  // namespace zarvo::ui

@@ -1,0 +1,306 @@
+#include "ui/form.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ui/application.h"
+#include "ui/control.h"
+#include "ui/hint.h"
+#include "ui/timer.h"
+
+namespace zarvo::ui {
+namespace {
+
+bool Handles(const Control& control, MouseButton button) {
+  if (control.OnMouseDown || control.OnMouseUp) return true;
+  if (button == MouseButton::Left) return static_cast<bool>(control.OnClick);
+  if (button == MouseButton::Right) return static_cast<bool>(control.OnRightClick);
+  return false;
+}
+
+// Signed: with the mouse captured, positions left of or above the window are negative.
+POINT MessagePoint(LPARAM lParam) {
+  return POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+}
+
+// Clears the painting flag however the handlers inside the repaint end.
+class PaintingScope {
+ public:
+  explicit PaintingScope(bool& flag) : flag_(flag) { flag_ = true; }
+  ~PaintingScope() { flag_ = false; }
+  PaintingScope(const PaintingScope&) = delete;
+  PaintingScope& operator=(const PaintingScope&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+}  // namespace
+
+Form::Form(Application& application) : application_(application) {
+  CreateHostWindow(L"ZarvoForm", 0, WS_POPUP | WS_CLIPCHILDREN, application.Handle());
+  SetClientSize(640, 480);
+}
+
+Form::~Form() {
+  for (auto& [id, timer] : timers_) KillTimer(Handle(), id);
+}
+
+std::wstring Form::Caption() const {
+  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(Handle())) + 1, L'\0');
+  text.resize(static_cast<size_t>(GetWindowTextW(Handle(), text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+void Form::SetCaption(const std::wstring& caption) { SetWindowTextW(Handle(), caption.c_str()); }
+
+void Form::SetColor(COLORREF color) {
+  if (color == color_) return;
+  color_ = color;
+  Invalidate();
+}
+
+int Form::Left() const {
+  RECT window{};
+  GetWindowRect(Handle(), &window);
+  return window.left;
+}
+
+int Form::Top() const {
+  RECT window{};
+  GetWindowRect(Handle(), &window);
+  return window.top;
+}
+
+void Form::SetClientSize(int width, int height) {
+  // Borderless: the window is exactly its client area.
+  SetWindowPos(Handle(), nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  Resized(width, height);
+}
+
+void Form::SetPosition(int left, int top) {
+  SetWindowPos(Handle(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Form::CenterOnScreen() {
+  const double left = (GetSystemMetrics(SM_CXSCREEN) - ClientWidth()) / 2.0;
+  const double top = (GetSystemMetrics(SM_CYSCREEN) - ClientHeight()) / 2.0;
+  SetPosition(static_cast<int>(std::nearbyint(left)), static_cast<int>(std::nearbyint(top)));
+}
+
+bool Form::Visible() const { return IsWindowVisible(Handle()) != FALSE; }
+void Form::Show() { ShowWindow(Handle(), SW_SHOW); }
+void Form::Hide() { ShowWindow(Handle(), SW_HIDE); }
+void Form::Minimize() { ShowWindow(Handle(), SW_MINIMIZE); }
+void Form::Maximize() { ShowWindow(Handle(), SW_MAXIMIZE); }
+void Form::Restore() { ShowWindow(Handle(), SW_RESTORE); }
+bool Form::Minimized() const { return IsIconic(Handle()) != FALSE; }
+
+void Form::Invalidate() { InvalidateRect(Handle(), nullptr, FALSE); }
+void Form::Invalidate(const RECT& rect) { InvalidateRect(Handle(), &rect, FALSE); }
+void Form::Update() { UpdateWindow(Handle()); }
+
+void Form::Repaint() {
+  Invalidate();
+  Update();
+}
+
+void Form::ShowBuffer(const RECT& rect) {
+  HDC dc = GetDC(Handle());
+  BitBlt(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, buffer_.Dc(), rect.left,
+         rect.top, SRCCOPY);
+  ReleaseDC(Handle(), dc);
+}
+
+void Form::AddControl(Control& control) { controls_.push_back(&control); }
+
+void Form::RemoveControl(Control& control) {
+  std::erase(controls_, &control);
+  if (pressed_ == &control) pressed_ = nullptr;
+  if (hint_) hint_->Forget(control);
+}
+
+UINT_PTR Form::AddTimer(Timer& timer) {
+  const UINT_PTR id = nextTimerId_++;
+  timers_[id] = &timer;
+  return id;
+}
+
+void Form::RemoveTimer(UINT_PTR id) {
+  KillTimer(Handle(), id);
+  timers_.erase(id);
+}
+
+void Form::Resized(int width, int height) {
+  if (width <= 0 || height <= 0) return;  // minimised: keep what the buffer shows
+  if (width == buffer_.Width() && height == buffer_.Height()) return;
+  buffer_ = Surface(width, height);
+  buffer_.Fill(color_);
+  Invalidate();
+}
+
+void Form::Paint() {
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  GetUpdateRgn(Handle(), region, FALSE);
+  PAINTSTRUCT paint{};
+  HDC dc = BeginPaint(Handle(), &paint);
+  Compose(region);
+  const RECT& area = paint.rcPaint;
+  BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, buffer_.Dc(), area.left,
+         area.top, SRCCOPY);
+  EndPaint(Handle(), &paint);
+  DeleteObject(region);
+}
+
+void Form::Compose(HRGN region) {
+  HDC dc = buffer_.Dc();
+  if (dc == nullptr) return;
+  PaintingScope scope(painting_);
+  SelectClipRgn(dc, region);
+  HBRUSH background = CreateSolidBrush(color_);
+  FillRgn(dc, region, background);
+  DeleteObject(background);
+  // A handler may hide or show controls while the repaint runs: walk a copy.
+  const std::vector<Control*> controls = controls_;
+  for (Control* control : controls) {
+    const RECT bounds = control->BoundsRect();
+    if (!control->Visible() || !RectInRegion(region, &bounds)) continue;
+    const int saved = SaveDC(dc);
+    control->Paint(dc);
+    RestoreDC(dc, saved);
+  }
+  SelectClipRgn(dc, nullptr);
+}
+
+Control* Form::ControlAt(POINT point, const std::function<bool(const Control&)>& handles) const {
+  for (auto control = controls_.rbegin(); control != controls_.rend(); ++control) {
+    const RECT bounds = (*control)->BoundsRect();
+    if ((*control)->Visible() && PtInRect(&bounds, point) && handles(**control)) return *control;
+  }
+  return nullptr;
+}
+
+void Form::MouseMoved(WPARAM keys, POINT point) {
+  const ShiftState shift = MouseShiftState(keys);
+  if (hint_ || ControlAt(point, [](const Control& c) { return c.ShowHint(); }) != nullptr) {
+    if (!hint_) hint_ = std::make_unique<ui::Hint>(*this);
+    hint_->Track(ControlAt(point, [](const Control&) { return true; }), point);
+  }
+  Control* target =
+      pressed_ != nullptr ? pressed_ : ControlAt(point, [](const Control& c) { return bool(c.OnMouseMove); });
+  if (target != nullptr) {
+    if (auto handler = target->OnMouseMove) handler(shift, point.x - target->Left(), point.y - target->Top());
+  } else if (auto handler = OnMouseMove) {
+    handler(shift, point.x, point.y);
+  }
+}
+
+void Form::ButtonPressed(MouseButton button, WPARAM keys, POINT point) {
+  Control* target = ControlAt(point, [button](const Control& c) { return Handles(c, button); });
+  pressed_ = target;
+  pressedButton_ = button;
+  if (target == nullptr) return;
+  SetCapture(Handle());
+  if (auto handler = target->OnMouseDown)
+    handler(button, MouseShiftState(keys), point.x - target->Left(), point.y - target->Top());
+}
+
+void Form::ButtonReleased(MouseButton button, WPARAM keys, POINT point) {
+  Control* target = pressed_;
+  if (target == nullptr || button != pressedButton_) return;
+  pressed_ = nullptr;
+  ReleaseCapture();
+  const RECT bounds = target->BoundsRect();
+  const int x = point.x - target->Left();
+  const int y = point.y - target->Top();
+  auto up = target->OnMouseUp;  // a click handler may destroy the control
+  if (PtInRect(&bounds, point)) {
+    if (button == MouseButton::Left) {
+      if (auto handler = target->OnClick) handler();
+    } else if (button == MouseButton::Right) {
+      if (auto handler = target->OnRightClick) handler();
+    }
+  }
+  if (up) up(button, MouseShiftState(keys), x, y);
+}
+
+bool Form::KeyPressed(const std::function<void(WORD&, ShiftState)>& handler, WPARAM key) {
+  if (!handler) return false;
+  WORD code = static_cast<WORD>(key);
+  auto call = handler;
+  call(code, KeyboardShiftState());
+  return code == 0;
+}
+
+LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (OnMessage) {
+    LRESULT result = 0;
+    if (OnMessage(message, wParam, lParam, result)) return result;
+  }
+  switch (message) {
+    case WM_PAINT:
+      Paint();
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;  // the repaint covers every pixel
+    case WM_SIZE:
+      Resized(LOWORD(lParam), HIWORD(lParam));
+      return 0;
+    case WM_MOUSEMOVE:
+      MouseMoved(wParam, MessagePoint(lParam));
+      return 0;
+    case WM_LBUTTONDOWN:
+      ButtonPressed(MouseButton::Left, wParam, MessagePoint(lParam));
+      return 0;
+    case WM_RBUTTONDOWN:
+      ButtonPressed(MouseButton::Right, wParam, MessagePoint(lParam));
+      return 0;
+    case WM_LBUTTONUP:
+      ButtonReleased(MouseButton::Left, wParam, MessagePoint(lParam));
+      return 0;
+    case WM_RBUTTONUP:
+      ButtonReleased(MouseButton::Right, wParam, MessagePoint(lParam));
+      return 0;
+    case WM_CAPTURECHANGED:
+      if (reinterpret_cast<HWND>(lParam) != Handle()) pressed_ = nullptr;
+      return 0;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+      if (KeyPressed(OnKeyDown, wParam)) return 0;
+      break;
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+      if (KeyPressed(OnKeyUp, wParam)) return 0;
+      break;
+    case WM_TIMER:
+      if (auto timer = timers_.find(wParam); timer != timers_.end()) {
+        timer->second->Fire();
+        return 0;
+      }
+      break;
+    case WM_SETCURSOR:
+      if (LOWORD(lParam) == HTCLIENT && application_.Cursor() != nullptr) {
+        SetCursor(application_.Cursor());
+        return TRUE;
+      }
+      break;
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) != WA_INACTIVE) application_.FormActivated(*this);
+      break;
+    case WM_ACTIVATEAPP:
+      application_.ActivationChanged(wParam != FALSE);
+      return 0;
+    case WM_CLOSE:
+      if (auto handler = OnClose) {
+        handler();
+      } else {
+        Hide();
+      }
+      return 0;
+    default:
+      break;
+  }
+  return WindowHost::HandleMessage(message, wParam, lParam);
+}
+
+}  // namespace zarvo::ui

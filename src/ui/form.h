@@ -1,0 +1,113 @@
+#pragma once
+// A borderless top-level window owned by the application window. It keeps one screen buffer,
+// the size of its client area, holding what the user sees. A repaint of a region recomposes that
+// region of the buffer (background colour, then the controls in the order they were created)
+// and puts it on the screen; drawing on a paint box between repaints goes into the buffer and to
+// the screen directly (see Canvas). Mouse messages go to the topmost visible control under the
+// pointer that has a handler for them.
+#include <windows.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/input.h"
+#include "ui/surface.h"
+#include "ui/window_host.h"
+
+namespace zarvo::ui {
+
+class Application;
+class Control;
+class Hint;
+class Timer;
+
+class Form : public WindowHost {
+ public:
+  explicit Form(Application& application);
+  ~Form() override;
+
+  Application& App() const { return application_; }
+
+  std::wstring Caption() const;
+  void SetCaption(const std::wstring& caption);
+  COLORREF Color() const { return color_; }
+  void SetColor(COLORREF color);
+
+  int Left() const;
+  int Top() const;
+  int ClientWidth() const { return buffer_.Width(); }
+  int ClientHeight() const { return buffer_.Height(); }
+  void SetClientSize(int width, int height);
+  void SetPosition(int left, int top);
+  // Centres the window on the screen, halves rounded to the even pixel.
+  void CenterOnScreen();
+
+  bool Visible() const;
+  void Show();
+  void Hide();
+  void Minimize();
+  void Maximize();
+  void Restore();
+  bool Minimized() const;
+
+  // Marks a region for repainting, as InvalidateRect does; the repaint follows from the message
+  // loop, or at once with Update.
+  void Invalidate();
+  void Invalidate(const RECT& rect);
+  void Update();
+  void Repaint();
+
+  // The screen buffer, for reading back what the window shows.
+  const Surface& Buffer() const { return buffer_; }
+  COLORREF Pixel(int x, int y) const { return buffer_.Pixel(x, y); }
+  // True while a repaint recomposes the buffer.
+  bool Painting() const { return painting_; }
+  // Copies a rectangle of the buffer to the screen.
+  void ShowBuffer(const RECT& rect);
+
+  // Keys: set key to 0 to keep the key from the system (Alt combinations).
+  std::function<void(WORD& key, ShiftState shift)> OnKeyDown;
+  std::function<void(WORD& key, ShiftState shift)> OnKeyUp;
+  // Moves over the form where no control takes them.
+  std::function<void(ShiftState shift, int x, int y)> OnMouseMove;
+  // The close request (Alt+F4, WM_CLOSE); without a handler the form hides.
+  std::function<void()> OnClose;
+  // Any other message first: return true when handled, with the result in result.
+  std::function<bool(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)> OnMessage;
+
+  // Registration by the controls and timers themselves.
+  void AddControl(Control& control);
+  void RemoveControl(Control& control);
+  UINT_PTR AddTimer(Timer& timer);
+  void RemoveTimer(UINT_PTR id);
+
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  void Paint();
+  void Compose(HRGN region);
+  void Resized(int width, int height);
+  // The topmost visible control under the point for which handles() is true, or nullptr.
+  Control* ControlAt(POINT point, const std::function<bool(const Control&)>& handles) const;
+  void MouseMoved(WPARAM keys, POINT point);
+  void ButtonPressed(MouseButton button, WPARAM keys, POINT point);
+  void ButtonReleased(MouseButton button, WPARAM keys, POINT point);
+  bool KeyPressed(const std::function<void(WORD&, ShiftState)>& handler, WPARAM key);
+
+  Application& application_;
+  Surface buffer_;
+  COLORREF color_ = GetSysColor(COLOR_BTNFACE);
+  bool painting_ = false;
+  std::vector<Control*> controls_;  // bottom to top
+  std::map<UINT_PTR, Timer*> timers_;
+  UINT_PTR nextTimerId_ = 1;
+  Control* pressed_ = nullptr;
+  MouseButton pressedButton_ = MouseButton::Left;
+  std::unique_ptr<ui::Hint> hint_;
+};
+
+}  // namespace zarvo::ui

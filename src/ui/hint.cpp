@@ -1,0 +1,71 @@
+#include "ui/hint.h"
+
+#include <commctrl.h>
+
+#include "ui/control.h"
+#include "ui/form.h"
+
+namespace zarvo::ui {
+namespace {
+
+constexpr UINT_PTR kToolId = 1;
+
+TTTOOLINFOW ToolInfo(HWND owner) {
+  TTTOOLINFOW tool{};
+  tool.cbSize = TTTOOLINFOW_V2_SIZE;  // understood by every comctl32 version
+  tool.hwnd = owner;
+  tool.uId = kToolId;
+  return tool;
+}
+
+}  // namespace
+
+Hint::Hint(Form& form) : form_(form) {
+  INITCOMMONCONTROLSEX classes{sizeof classes, ICC_WIN95_CLASSES};
+  InitCommonControlsEx(&classes);
+  tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, form.Handle(),
+                             nullptr, GetModuleHandleW(nullptr), nullptr);
+  TTTOOLINFOW tool = ToolInfo(form.Handle());
+  tool.lpszText = const_cast<wchar_t*>(L"");
+  SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+Hint::~Hint() {
+  if (tooltip_ != nullptr) DestroyWindow(tooltip_);
+}
+
+void Hint::SetTool(const RECT& rect, const std::wstring& text) {
+  TTTOOLINFOW tool = ToolInfo(form_.Handle());
+  tool.rect = rect;
+  SendMessageW(tooltip_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
+  tool.lpszText = const_cast<wchar_t*>(text.c_str());
+  SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void Hint::Track(const Control* control, POINT point) {
+  // Only the topmost control counts: a control below it does not show its hint through it.
+  if (control != nullptr && (!control->ShowHint() || control->Hint().empty())) control = nullptr;
+  if (control != current_) {
+    SendMessageW(tooltip_, TTM_POP, 0, 0);
+    SetTool(control != nullptr ? control->BoundsRect() : RECT{}, control != nullptr ? control->Hint() : L"");
+    current_ = control;
+  }
+  MSG message{form_.Handle(),
+              WM_MOUSEMOVE,
+              0,
+              MAKELPARAM(point.x, point.y),
+              static_cast<DWORD>(GetMessageTime()),
+              {}};
+  GetCursorPos(&message.pt);
+  SendMessageW(tooltip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&message));
+}
+
+void Hint::Forget(const Control& control) {
+  if (current_ != &control) return;
+  SendMessageW(tooltip_, TTM_POP, 0, 0);
+  SetTool(RECT{}, L"");
+  current_ = nullptr;
+}
+
+}  // namespace zarvo::ui

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "ui/image.h"
+#include "ui/paint_box.h"
+#include "ui_fixture.h"
+
+namespace zarvo::ui::testing {
+namespace {
+
+TEST_F(FormTest, ControlsAreComposedBottomToTopInCreationOrder) {
+  Image lower(form);
+  lower.SetBounds(10, 10, 40, 40);
+  lower.SetPicture(Picture::FromSurface(SolidSurface(40, 40, kRed)));
+  PaintBox box(form);
+  box.SetBounds(30, 30, 40, 40);
+  box.OnPaint = [](Canvas& canvas) {
+    canvas.BrushColor = kGreen;
+    canvas.FillRect(RECT{0, 0, 40, 40});
+  };
+  Image upper(form);
+  upper.SetBounds(60, 60, 40, 40);
+  upper.SetPicture(Picture::FromSurface(SolidSurface(40, 40, kWhite)));
+  form.Repaint();
+
+  EXPECT_EQ(form.Pixel(5, 5), kBackground);
+  EXPECT_EQ(form.Pixel(15, 15), kRed);    // the opaque image hides the background
+  EXPECT_EQ(form.Pixel(40, 40), kGreen);  // the paint box lies over the first image
+  EXPECT_EQ(form.Pixel(65, 65), kWhite);  // and under the second
+  EXPECT_EQ(form.Pixel(80, 80), kWhite);
+  EXPECT_EQ(ScreenPixel(40, 40), kGreen);
+}
+
+TEST_F(FormTest, HidingAControlUncoversWhatLiesBelow) {
+  Image lower(form);
+  lower.SetBounds(10, 10, 40, 40);
+  lower.SetPicture(Picture::FromSurface(SolidSurface(40, 40, kRed)));
+  Image upper(form);
+  upper.SetBounds(10, 10, 40, 40);
+  upper.SetPicture(Picture::FromSurface(SolidSurface(40, 40, kGreen)));
+  form.Update();
+  ASSERT_EQ(form.Pixel(20, 20), kGreen);
+
+  upper.Hide();
+  form.Update();
+  EXPECT_EQ(form.Pixel(20, 20), kRed);
+  lower.SetLeft(100);
+  form.Update();
+  EXPECT_EQ(form.Pixel(20, 20), kBackground);
+  EXPECT_EQ(form.Pixel(110, 20), kRed);
+}
+
+TEST_F(FormTest, TransparentImageLeavesOutItsBottomLeftColour) {
+  constexpr COLORREF kKey = RGB(255, 0, 255);
+  Surface art = SolidSurface(20, 20, kKey);
+  HBRUSH green = CreateSolidBrush(kGreen);
+  const RECT middle{5, 5, 15, 15};
+  FillRect(art.Dc(), &middle, green);
+  DeleteObject(green);
+  Image picture(form);
+  picture.SetBounds(50, 50, 20, 20);
+  picture.SetTransparent(true);
+  picture.SetPicture(Picture::FromSurface(std::move(art)));
+  form.Repaint();
+
+  EXPECT_EQ(form.Pixel(52, 52), kBackground);
+  EXPECT_EQ(form.Pixel(60, 60), kGreen);
+}
+
+TEST_F(FormTest, ImageStretchesAndCentresItsBitmap) {
+  Image stretched(form);
+  stretched.SetBounds(0, 0, 40, 40);
+  stretched.SetStretch(true);
+  stretched.SetPicture(Picture::FromSurface(SolidSurface(4, 4, kRed)));
+  Image centred(form);
+  centred.SetBounds(100, 100, 40, 40);
+  centred.SetCenter(true);
+  centred.SetPicture(Picture::FromSurface(SolidSurface(10, 10, kGreen)));
+  form.Repaint();
+
+  EXPECT_EQ(form.Pixel(39, 39), kRed);
+  EXPECT_EQ(form.Pixel(114, 114), kBackground);
+  EXPECT_EQ(form.Pixel(115, 115), kGreen);
+  EXPECT_EQ(form.Pixel(124, 124), kGreen);
+  EXPECT_EQ(form.Pixel(125, 125), kBackground);
+}
+
+// A Windows metafile with its placeable header: a 100 x 100 picture whose left half is red.
+std::vector<BYTE> LeftHalfRedMetafile() {
+  HDC recorder = CreateMetaFileW(nullptr);
+  SetWindowOrgEx(recorder, 0, 0, nullptr);
+  SetWindowExtEx(recorder, 100, 100, nullptr);
+  HBRUSH red = CreateSolidBrush(kRed);
+  SelectObject(recorder, red);
+  SelectObject(recorder, GetStockObject(NULL_PEN));
+  Rectangle(recorder, 0, 0, 51, 101);
+  HMETAFILE metafile = CloseMetaFile(recorder);
+  DeleteObject(red);
+  const UINT size = GetMetaFileBitsEx(metafile, 0, nullptr);
+  std::vector<BYTE> file(22 + size);
+  GetMetaFileBitsEx(metafile, size, file.data() + 22);
+  DeleteMetaFile(metafile);
+  const WORD header[11] = {0xCDD7, 0x9AC6, 0, 0, 0, 100, 100, 100, 0, 0, 0};
+  std::memcpy(file.data(), header, sizeof header);
+  WORD checksum = 0;
+  for (int i = 0; i < 10; ++i) checksum ^= header[i];
+  std::memcpy(file.data() + 20, &checksum, sizeof checksum);
+  return file;
+}
+
+TEST_F(FormTest, MetafileIsPlayedStretchedIntoTheImage) {
+  const std::vector<BYTE> file = LeftHalfRedMetafile();
+  Image slogan(form);
+  slogan.SetBounds(200, 200, 80, 40);
+  slogan.SetPicture(Picture::FromWindowsMetafile(file.data(), file.size()));
+  ASSERT_TRUE(slogan.Picture().IsMetafile());
+  form.Repaint();
+
+  EXPECT_EQ(form.Pixel(205, 205), kRed);
+  EXPECT_EQ(form.Pixel(235, 235), kRed);
+  EXPECT_EQ(form.Pixel(245, 205), kBackground);
+  EXPECT_EQ(form.Pixel(275, 235), kBackground);
+  EXPECT_EQ(form.Pixel(195, 205), kBackground);
+}
+
+TEST_F(FormTest, AssignedImageShowsTheSamePicture) {
+  Image source(form);
+  source.Hide();
+  source.SetPicture(Picture::FromSurface(SolidSurface(10, 10, kGreen)));
+  Image copy(form);
+  copy.SetBounds(300, 300, 10, 10);
+  copy.Assign(source);
+  form.Update();
+  EXPECT_EQ(form.Pixel(305, 305), kGreen);
+}
+
+TEST_F(FormTest, ClientSizeAndCentring) {
+  form.SetClientSize(640, 485);
+  EXPECT_EQ(form.ClientWidth(), 640);
+  EXPECT_EQ(form.Buffer().Height(), 485);
+  ASSERT_EQ(GetSystemMetrics(SM_CXSCREEN), 1024) << "the test display is 1024 x 768";
+  ASSERT_EQ(GetSystemMetrics(SM_CYSCREEN), 768);
+  form.CenterOnScreen();
+  EXPECT_EQ(form.Left(), 192);
+  EXPECT_EQ(form.Top(), 142);  // 141.5 goes to the even neighbour
+  form.Repaint();
+  EXPECT_EQ(form.Pixel(639, 484), kBackground);
+}
+
+}  // namespace
+}  // namespace zarvo::ui::testing

@@ -1,0 +1,83 @@
+"""The bytes of each file on the CD, chosen by the file's role.
+
+Texts, pictures, theme and INF files are final. Archives, programs and media are placeholders
+for now: small text files that say what belongs there. Each of those roles has one producer in
+PRODUCERS; the stored-RAR writer, the project's stand-in programs (WRITEINI, test installers and
+uninstallers) and the cheats-file writer replace their entry when they exist, and every file of
+that role on every sample CD follows.
+"""
+
+from . import bitmap
+
+
+def _lines(lines, code_page):
+    return "".join(line + "\r\n" for line in lines).encode(code_page)
+
+
+def _placeholder(what, cd_file, code_page, extra_lines=()):
+    lines = [f"ZARVO sample CD placeholder: {what}", f"for: {cd_file.owner}", *extra_lines]
+    return _lines(lines, code_page)
+
+
+def _listing(verb, members):
+    return [f"{verb}: {_dos_path(path)} ({len(data)} bytes)" for path, data in members]
+
+
+def _dos_path(parts):
+    return "\\".join(parts)
+
+
+def archive_placeholder(cd_file, code_page):
+    """Hook for the stored-RAR writer: cd_file.members holds (path, bytes) of every entry."""
+    return _placeholder("RAR archive", cd_file, code_page, _listing("entry", cd_file.members))
+
+
+def installer_placeholder(cd_file, code_page):
+    """Hook for the test installers: cd_file.members is what the installer puts in place."""
+    return _placeholder(f"{cd_file.role} program", cd_file, code_page,
+                        _listing("installs", cd_file.members))
+
+
+def program_placeholder(cd_file, code_page):
+    """Hook for the stand-in programs (games, setup programs, uninstallers, WRITEINI ...)."""
+    return _placeholder(f"{cd_file.role} program", cd_file, code_page)
+
+
+def media_placeholder(cd_file, code_page):
+    return _placeholder(f"{cd_file.role} file", cd_file, code_page)
+
+
+def cheats_file(cd_file, code_page):
+    """Hook for the cheats-file writer. An empty database is valid: no game, no line."""
+    return b""
+
+
+def text_file(cd_file, code_page):
+    return _lines(cd_file.text, code_page)
+
+
+def picture_rgb(cd_file, code_page):
+    return bitmap.true_colour(cd_file.owner)
+
+
+def picture_256(cd_file, code_page):
+    return bitmap.palette_colour(cd_file.owner)
+
+
+PRODUCERS = {
+    "archive": archive_placeholder,
+    "installer": installer_placeholder,
+    "dos-installer": installer_placeholder,
+    "program": program_placeholder,
+    "uninstaller": program_placeholder,
+    "menu-tool": program_placeholder,
+    "media": media_placeholder,
+    "cheats": cheats_file,
+    "text": text_file,
+    "picture-rgb": picture_rgb,
+    "picture-256": picture_256,
+}
+
+
+def produce(cd_file, code_page):
+    return PRODUCERS[cd_file.role](cd_file, code_page)

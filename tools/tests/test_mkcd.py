@@ -1,0 +1,357 @@
+"""The sample CD as the menu reads it: drive search files, catalogue, folders, variants.
+
+The checks read the generated folder the way the menu does (names without regard to case, the
+catalogue in its edition's code page) and follow the catalogue's own rules for where an item's
+files lie, rather than asking the kit what it wrote.
+"""
+
+import configparser
+import hashlib
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+TOOLS = Path(__file__).resolve().parent.parent
+MKCD = TOOLS / "mkcd"
+sys.path.insert(0, str(TOOLS))
+
+from sample_cd import items  # noqa: E402  (only to compare counts with the data)
+
+CODE_PAGES = {0: "cp1252", 1: "cp1250"}
+FAKE_EXE = b"MZ fake menu program for the sample CD tests\0"
+
+# Section prefix, [Main] count key, table size, folder of InstallDir on the CD.
+KINDS = [("Demo", "Demos", 30, "DEMOS"), ("Full", "Fulls", 15, ""),
+         ("Reader", "Readers", 30, "Readers"), ("Share", "Shareware", 25, "Shareware"),
+         ("Driver", "Drivers", 15, "Drivers"), ("Extra", "Extra", 15, ""),
+         ("Theme", "Themes", 15, "Themes"), ("Shot", "Shots", 25, None),
+         ("Movie", "Movies", 15, "")]
+WITH_CD_KEY = ("Demo", "Full", "Driver", "Extra")
+
+
+def run_mkcd(out, variant=None, exe=None):
+    command = [sys.executable, str(MKCD), "--exe", str(exe), "--out", str(out)]
+    if variant:
+        command += ["--variant", variant]
+    return subprocess.run(command, capture_output=True, text=True)
+
+
+def find(root, dos_path):
+    """The file or folder that `dos_path` names on the CD, matching names without regard to case."""
+    here = Path(root)
+    for name in [p for p in dos_path.split("\\") if p]:
+        if not here.is_dir():
+            return None
+        matches = [entry for entry in here.iterdir() if entry.name.lower() == name.lower()]
+        if len(matches) != 1:
+            return None
+        here = matches[0]
+    return here
+
+
+def tree_digest(root):
+    return {str(p.relative_to(root)): hashlib.sha256(p.read_bytes()).hexdigest()
+            for p in sorted(Path(root).rglob("*")) if p.is_file()}
+
+
+class Catalogue:
+    def __init__(self, root):
+        self.raw = find(root, "Zarvo\\ZARVO95.ini").read_bytes()
+        edition = int(self._latin1_main()["version"])
+        self.code_page = CODE_PAGES[edition]
+        self.text = self.raw.decode(self.code_page)
+        self.ini = configparser.ConfigParser(interpolation=None, strict=True)
+        self.ini.read_string(self.text)
+        self.main = self.ini["Main"]
+
+    def _latin1_main(self):
+        parser = configparser.ConfigParser(interpolation=None, strict=False)
+        parser.read_string(self.raw.decode("latin-1"))
+        return parser["Main"]
+
+    def count(self, key):
+        return int(self.main.get(key, "0"), 0)
+
+    def sections(self, prefix, count_key):
+        return [self.ini[f"{prefix}{n}"] for n in range(1, self.count(count_key) + 1)]
+
+    def disc(self):
+        return int(self.main.get("CDDisk", "0"))
+
+    def updates(self):
+        return [self.ini["Updates"][f"Update{n}"].split(",")
+                for n in range(1, self.count("Updates") + 1)]
+
+
+def program_files(game_name):
+    """Program files named by a GameName value (one file, or alternatives of a list)."""
+    if not game_name:
+        return []
+    if ":" not in game_name:
+        entries = [game_name]
+    else:
+        separator = next(s for s in ",;:" if s in game_name)
+        entries = [e.split(":")[0] for e in game_name.split(separator)]
+    # Arguments after the file name's extension do not belong to the file name.
+    return [e[:e.find(" ", e.rfind("."))] if " " in e[e.rfind("."):] else e for e in entries]
+
+
+def item_disc(prefix, section, catalogue):
+    if catalogue.count("NumberOfCDs") < 2 or prefix not in WITH_CD_KEY:
+        return 1
+    return int(section.get("CD", "1")) % 10
+
+
+def named_paths(catalogue):
+    """(disc, DOS path) of every file and folder that the catalogue makes the menu open."""
+    paths = []
+    for prefix, count_key, _, folder in KINDS:
+        for n, s in enumerate(catalogue.sections(prefix, count_key), 1):
+            disc = item_disc(prefix, s, catalogue)
+            picture = s.get("Picture", "")
+            if picture and picture != "NUL":
+                paths += [(0, f"ZARVO\\RGB\\{picture}.BMP"), (0, f"ZARVO\\256\\{picture}.BMP")]
+            if folder is None:
+                continue
+            base = folder + "\\" + s.get("InstallDir", "") if folder else s.get("InstallDir", "")
+            install_type = int(s.get("InstallType", "5" if prefix == "Extra" else "0"), 0)
+            named = [s.get("InstallName", "")]
+            if prefix in ("Demo", "Full", "Reader") and install_type in (0, 11, 20):
+                named += program_files(s.get("GameName", "")) + [s.get("ReadmeName", "")]
+            elif prefix in ("Share", "Driver", "Extra", "Theme"):
+                named.append(s.get("ReadmeName", ""))
+                if prefix == "Extra" and install_type == 0:
+                    named += program_files(s.get("GameName", ""))
+            if s.get("UnInstallName", "").startswith("?I"):
+                named.append(s["UnInstallName"][2:].split(" ")[0])
+            paths.append((disc, base))
+            paths += [(disc, base + "\\" + name) for name in named if name]
+    if catalogue.count("Updates"):
+        for fields in catalogue.updates():
+            if len(fields) > 2 and fields[2]:
+                paths.append((1, "Updates\\" + fields[2]))
+                if len(fields) > 3 and fields[3]:
+                    folder = fields[2].rsplit("\\", 1)[0] if "\\" in fields[2] else ""
+                    paths.append((1, "Updates\\" + folder + "\\" + fields[3]))
+    if catalogue.count("Themes"):
+        paths.append((1, "Themes\\Desktop Themes\\Desktop Themes.exe"))
+    if catalogue.count("Tulok"):
+        # Its page has no other-disc notice, so every disc carries it.
+        paths.append((0, "Tulok\\Tulok98.EXE"))
+    if catalogue.count("Dorvik"):
+        # The disk magazine is grey on disc 1 of a two-disc issue: it lies on disc 2.
+        disc = 2 if catalogue.count("NumberOfCDs") > 1 else 1
+        paths += [(0, "ZARVO\\RGB\\DORVIK.BMP"), (0, "ZARVO\\256\\DORVIK.BMP"),
+                  (disc, f"DORVIK{catalogue.count('Dorvik')}\\0run.bat")]
+    # Started by the batch file of every DOS install.
+    paths += [(0, "ZARVO\\WRITEINI.EXE"), (0, "ZARVO\\INSTALL.PIF")]
+    if int(catalogue.main["Version"]) == 1:
+        paths += [(0, "ZARVO\\" + name) for name in
+                  ("info.txt", "CREDITS.TXT", "cheater.dat", "-historie-.txt")]
+    return paths
+
+
+class SampleCdTest(unittest.TestCase):
+    variants = {}
+
+    @classmethod
+    def setUpClass(cls):
+        cls.scratch = tempfile.TemporaryDirectory()
+        root = Path(cls.scratch.name)
+        cls.exe = root / "ZARVO.EXE"
+        cls.exe.write_bytes(FAKE_EXE)
+        for variant in ("czech", "two-disc-1", "two-disc-2", "english-special"):
+            result = run_mkcd(root / variant, variant, cls.exe)
+            if result.returncode != 0:
+                raise AssertionError(f"mkcd {variant} failed: {result.stderr}")
+            cls.variants[variant] = root / variant
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.scratch.cleanup()
+
+    def catalogue(self, variant="czech"):
+        return Catalogue(self.variants[variant])
+
+    def test_drive_search_finds_both_files(self):
+        root = self.variants["czech"]
+        self.assertEqual((root / "ZARVO.EXE").read_bytes(), FAKE_EXE)
+        self.assertIsNotNone(find(root, "Zarvo\\ZARVO95.ini"))
+        self.assertTrue((root / "ZARVO" / "ZARVO95.INI").is_file())
+
+    def test_catalogue_is_cp1250_with_crlf_line_ends(self):
+        raw = self.catalogue().raw
+        self.assertEqual(raw.count(b"\n"), raw.count(b"\r\n"))
+        self.assertTrue(raw.startswith(b"[Main]\r\n"))
+        raw.decode("cp1250")  # strict: no byte outside the code page
+
+    def test_section_names_are_unique_without_regard_to_case(self):
+        for variant in self.variants:
+            names = [name.lower() for name in self.catalogue(variant).ini.sections()]
+            self.assertEqual(len(names), len(set(names)), variant)
+
+    def test_counts_match_the_item_sections(self):
+        for variant in self.variants:
+            cat = self.catalogue(variant)
+            edition = int(cat.main["Version"])
+            known = {"main", "updates"}
+            for prefix, count_key, capacity, _ in KINDS:
+                count = cat.count(count_key)
+                data = [i for i in items.SECTIONS[prefix] if edition in i.editions]
+                self.assertEqual(count, len(data), f"{variant} {count_key}")
+                self.assertLessEqual(count, capacity)
+                self.assertNotIn(f"{prefix}{count + 1}", cat.ini)
+                known |= {f"{prefix}{n}".lower() for n in range(1, count + 1)}
+                for section in cat.sections(prefix, count_key):
+                    self.assertTrue(section.get("Name"), f"{variant} {section.name}")
+            self.assertEqual({s.lower() for s in cat.ini.sections()}, known, variant)
+            self.assertEqual(len(cat.ini["Updates"]), cat.count("Updates"))
+
+    def test_keys_are_read_without_regard_to_case(self):
+        demo = self.catalogue().ini["Demo1"]
+        self.assertEqual(demo["GAMENAME"], demo["Gamename"])
+        self.assertEqual(demo["readmename"], demo["ReadmeName"])
+
+    def test_regular_issue_identity(self):
+        main = self.catalogue().main
+        self.assertEqual(main["CD"], "0700")
+        self.assertEqual(main["Version"], "1")
+        self.assertNotIn("CDLabel", main)
+        self.assertEqual(int(main.get("NumberOfCDs", "1")), 1)
+        self.assertEqual((self.variants["czech"] / ".windows-label").read_bytes(), b"ZARVO0700")
+
+    def test_every_named_file_and_folder_exists(self):
+        for variant, root in self.variants.items():
+            cat = self.catalogue(variant)
+            for disc, path in named_paths(cat):
+                if disc in (0, cat.disc()) or cat.count("NumberOfCDs") < 2:
+                    self.assertIsNotNone(find(root, path), f"{variant}: {path}")
+
+    def test_pictures_are_bitmaps_of_their_colour_depth(self):
+        root = self.variants["czech"]
+        for _, path in named_paths(self.catalogue()):
+            if path.endswith(".BMP"):
+                data = find(root, path).read_bytes()
+                self.assertEqual(data[:2], b"BM", path)
+                self.assertEqual(int.from_bytes(data[2:6], "little"), len(data), path)
+                bits = int.from_bytes(data[28:30], "little")
+                self.assertEqual(bits, 24 if "\\RGB\\" in path else 8, path)
+
+    def test_czech_letters_round_trip_through_cp1250(self):
+        cat = self.catalogue()
+        name = "Příliš žluťoučký kůň"
+        self.assertIn(name.encode("cp1250"), cat.raw)
+        self.assertNotIn(name.encode("utf-8"), cat.raw)
+        names = [s["Name"] for s in cat.sections("Demo", "Demos")]
+        self.assertIn(name, names)
+        castle = next(s for s in cat.sections("Demo", "Demos") if s["Name"] == "Hrad Šedé Vrány")
+        readme = find(self.variants["czech"], f"DEMOS\\{castle['InstallDir']}\\"
+                                              f"{castle['Readmename']}").read_bytes()
+        self.assertIn(castle["Describe1"].encode("cp1250"), readme)
+
+    def test_ampersand_name_is_written_single(self):
+        names = [s["Name"] for s in self.catalogue().sections("Demo", "Demos")]
+        with_ampersand = [n for n in names if "&" in n]
+        self.assertTrue(with_ampersand)
+        self.assertFalse([n for n in with_ampersand if "&&" in n])
+
+    def test_demos_cover_the_install_and_detection_methods(self):
+        demos = self.catalogue().sections("Demo", "Demos")
+        by_type = {int(s["InstallType"], 0): s for s in demos}
+        by_detect = {int(s.get("DirDetect", "0"), 0): s for s in demos}
+        self.assertLessEqual({0, 1, 2, 3, 4, 5, 20}, set(by_type))
+        self.assertLessEqual({0, 2, 3, 6, 7, 8}, set(by_detect))
+        self.assertGreater(int(by_type[2]["UnpackedSize"]), 0)
+        self.assertTrue(by_type[3]["ForcedDir"] and by_type[1]["AfterInstall"])
+        self.assertTrue(by_type[0]["TestName"])
+        self.assertEqual(len(by_detect[6]["IniFile"].split(",")), 3)
+        search_name, size, folder = by_detect[8]["SearchFile"].split(",")
+        self.assertTrue(search_name and folder and int(size) > 0)
+        self.assertTrue(by_detect[3]["ShortCut"] and by_detect[7]["DesktopShortCut"])
+
+    def test_two_discs_share_one_catalogue(self):
+        one, two = self.catalogue("two-disc-1"), self.catalogue("two-disc-2")
+        self.assertEqual((one.count("NumberOfCDs"), one.disc()), (2, 1))
+        self.assertEqual((two.count("NumberOfCDs"), two.disc()), (2, 2))
+        self.assertEqual(one.text.replace("CDDisk=1", "CDDisk=2"), two.text)
+        labels = {(self.variants[v] / ".windows-label").read_bytes()
+                  for v in ("czech", "two-disc-1", "two-disc-2")}
+        self.assertEqual(len(labels), 3)
+
+    def test_two_disc_demos_lie_on_their_disc(self):
+        cat = self.catalogue("two-disc-1")
+        demo_discs = [int(s["CD"]) for s in cat.sections("Demo", "Demos")]
+        self.assertLessEqual(set(demo_discs), {1, 2, 11, 12})
+        self.assertEqual(demo_discs[0] % 10, 1, "disc 2 would show no rotation of the demos")
+        self.assertIn(2, [d % 10 for d in demo_discs])
+        for variant, other in (("two-disc-1", 2), ("two-disc-2", 1)):
+            root = self.variants[variant]
+            for disc, path in named_paths(cat):
+                if disc == other:
+                    self.assertIsNone(find(root, path), f"{variant} holds {path}")
+
+    def test_english_special_edition(self):
+        cat = self.catalogue("english-special")
+        self.assertEqual(cat.main["Version"], "0")
+        self.assertTrue(cat.main["CDLabel"])
+        self.assertEqual(cat.code_page, "cp1252")
+        for name in cat.ini.sections():
+            self.assertNotIn("describe1", cat.ini[name], name)
+            self.assertNotIn("describe4", cat.ini[name], name)
+        drivers = [s["Name"] for s in cat.sections("Driver", "Drivers")]
+        self.assertTrue([d for d in drivers if "CZ" in d], "the menu drops these itself")
+        self.assertIsNone(find(self.variants["english-special"], "ZARVO\\info.txt"))
+        czech = self.catalogue()
+        self.assertNotEqual(czech.main["CD"], cat.main["CD"])
+
+
+class RegenerationTest(unittest.TestCase):
+    def setUp(self):
+        self.scratch = tempfile.TemporaryDirectory()
+        self.root = Path(self.scratch.name)
+        self.exe = self.root / "ZARVO.EXE"
+        self.exe.write_bytes(FAKE_EXE)
+        self.out = self.root / "cd"
+
+    def tearDown(self):
+        self.scratch.cleanup()
+
+    def test_regenerating_replaces_the_folder_and_gives_the_same_bytes(self):
+        self.assertEqual(run_mkcd(self.out, exe=self.exe).returncode, 0)
+        first = tree_digest(self.out)
+        (self.out / "DEMOS" / "stray.txt").write_text("left from an earlier run")
+        self.assertEqual(run_mkcd(self.out, exe=self.exe).returncode, 0)
+        self.assertEqual(tree_digest(self.out), first)
+        self.assertEqual(sorted(os.listdir(self.root)), ["ZARVO.EXE", "cd"])
+
+    def test_another_variant_leaves_nothing_of_the_previous_one(self):
+        self.assertEqual(run_mkcd(self.out, "czech", self.exe).returncode, 0)
+        self.assertEqual(run_mkcd(self.out, "english-special", self.exe).returncode, 0)
+        self.assertIsNone(find(self.out, "DORVIK41"))
+        self.assertIsNone(find(self.out, "Readers"))
+
+    def test_refuses_to_replace_a_folder_it_did_not_make(self):
+        self.out.mkdir()
+        (self.out / "keep.txt").write_text("not a CD")
+        result = run_mkcd(self.out, exe=self.exe)
+        self.assertNotEqual(result.returncode, 0)
+        self.assertIn("not a sample CD", result.stderr)
+        self.assertEqual(os.listdir(self.out), ["keep.txt"])
+
+    def test_missing_program_is_reported(self):
+        result = run_mkcd(self.out, exe=self.root / "missing.exe")
+        self.assertNotEqual(result.returncode, 0)
+        self.assertIn("missing.exe", result.stderr)
+        self.assertFalse(self.out.exists())
+
+    def test_unknown_variant_is_refused(self):
+        result = run_mkcd(self.out, "three-disc", self.exe)
+        self.assertNotEqual(result.returncode, 0)
+        self.assertFalse(self.out.exists())
+
+
+if __name__ == "__main__":
+    unittest.main()
