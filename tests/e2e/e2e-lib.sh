@@ -55,3 +55,13 @@ expect_exit() { # pid what
   for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || { wait "$1" || true; return 0; }; sleep 0.1; done
   fail "$2"
 }
+
+# The X window of the menu: the application's own window has the same title but no size.
+main_window() { # title
+  local w
+  for w in $(xdotool search --onlyvisible --name "^$1\$"); do
+    eval "$(xdotool getwindowgeometry --shell "$w")"
+    if [ "$WIDTH" -ge 640 ]; then echo "$w"; return 0; fi
+  done
+  return 1
+}

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Started from the CD with "A", the menu opens a 640x480 window.
+# Started from the CD with "A", the menu opens a 640x480 window; its Exit label ends it, and the
+# settings file then holds what start-up and the end wrote.
 source "$(dirname "$0")/../e2e-lib.sh"
 cd "$(readlink -f "$WINEPREFIX/dosdevices/e:")"
 wine 'E:\ZARVO.EXE' A &
@@ -7,7 +8,15 @@ program=$!
 seen=$(wait_for_window "Zarvo CD") || fail "no main window appeared"
 echo "$seen"
 grep -q '^client: 640x480$' <<<"$seen" || fail "client area is not 640x480"
+window=$(main_window "Zarvo CD") || fail "no 640-wide window"
+eval "$(xdotool getwindowgeometry --shell "$window")"
 sleep 0.5
-screenshot startup_window "$(( ($(xdpyinfo | awk '/dimensions/{print $2}' | cut -dx -f1) - 640) / 2 ))" \
-  "$(( ($(xdpyinfo | awk '/dimensions/{print $2}' | cut -dx -f2) - 480) / 2 ))"
-kill "$program" 2>/dev/null || true
+screenshot startup_window "$X" "$Y"
+
+xdotool mousemove --window "$window" 603 460 click 1
+expect_exit "$program" "the Exit label did not end the program"
+settings="$WINEPREFIX/drive_c/windows/zarvo.ini"
+[ -f "$settings" ] || fail "no settings file was written"
+written=$(tr -d '\r' <"$settings")
+grep -qx 'Language=1' <<<"$written" || fail "Language=1 missing from the settings"
+grep -qx 'FullScreen=0' <<<"$written" || fail "FullScreen=0 missing from the settings"
