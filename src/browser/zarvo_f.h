@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/environment.h"
+#include "browser/control_row.h"
 #include "platform/ini_file.h"
 #include "platform/prompts.h"
 #include "ui/application.h"
@@ -21,6 +22,10 @@
 #include "ui/paint_box.h"
 
 namespace zarvo {
+
+// Where the slogan of the display language is shown: the top strip between the disc marks and
+// the issue number.
+inline constexpr RECT kSloganRect{170, 8, 540, 36};
 
 class TForm1 : public ui::Form {
  public:
@@ -91,6 +96,43 @@ class TForm1 : public ui::Form {
   // Controls, bottom to top.
   ui::Image BackgroundImage{*this};
   ui::PaintBox PaintBox1{*this};
+  ControlRow<ui::Label, 15> DemosLabel{*this};  // the list rows
+  ui::Image Image2{*this};
+  ui::Image JezdecPicture{*this};
+  ui::Image UpSpot{*this};
+  ui::Image UpSpot2{*this};
+  ui::Image DownSpot{*this};
+  ui::Image DownSpot2{*this};
+  ui::Label DemoNameLabel{*this};
+  ui::Label FirmLabel{*this};
+  ui::Image ZarvoLogoWhite{*this};
+  ui::Image ZarvoLogoRed{*this};
+  ui::Image Image1{*this};
+  ui::Image LeftSpot{*this};
+  ui::Image LeftSpot2{*this};
+  ui::Image RightSpot{*this};
+  ui::Image RightSpot2{*this};
+  ui::Label UpdatesVersionLabel{*this};
+  ui::Label DateLabel2{*this};
+  ui::Label DateLabel{*this};
+  ui::Label RunButton{*this};
+  ui::Label ReadmeButton{*this};
+  ui::Label InstallButton{*this};
+  ui::Label UnButton{*this};
+  ui::Label Label3D{*this};
+  ui::Label LabelNet{*this};
+  ui::Label LabelCZ{*this};
+  ui::Image TrundlBitmap{*this};
+  ui::Label TechLabel{*this};
+  ui::Label TextLabel{*this};
+  ui::Label ExplorerLabel{*this};
+  ui::Image BigTextImage{*this};
+  ui::Image BigUpSpot{*this};
+  ui::Image BigDownSpot{*this};
+  ControlRow<ui::Image, 11> MainButton{*this};
+  ControlRow<ui::Label, 11> MainLabel{*this};
+  ui::Image TempImage{*this};
+  ui::Image SloganImage{*this};
   ui::Label CDNumberLabel{*this};
   ui::Label CD1Label{*this};
   ui::Label CD2Label{*this};
