@@ -45,13 +45,5 @@ std::wstring LoadLanguageText(HINSTANCE module, int displayLanguage, int id) {
   return std::wstring(text, static_cast<size_t>(length));
 }
 
-std::wstring ReplaceFirstPercentOne(const std::wstring& text, const std::wstring& p) {
-  std::wstring result = text;
-  const size_t at = result.find(L"%1");
-  if (at != std::wstring::npos) {
-    result.replace(at, 2, p);
-  }
-  return result;
-}
 
 }  // namespace zarvo

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "core/text_helpers.h"
+
 namespace zarvo {
 
 // The display language before the user has chosen one; it reads the Czech texts.
@@ -24,7 +26,5 @@ const LanguageFacts* FindLanguageFacts(int displayLanguage);
 // chosen reads id - 900, the Czech text. A missing identifier gives an empty text.
 std::wstring LoadLanguageText(HINSTANCE module, int displayLanguage, int id);
 
-// The text with its first "%1" replaced by p; unchanged when it has none.
-std::wstring ReplaceFirstPercentOne(const std::wstring& text, const std::wstring& p);
 
 }  // namespace zarvo

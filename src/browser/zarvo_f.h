@@ -5,6 +5,7 @@
 // <windows.h> maps these names to A/W variants; the window uses them as its own method names.
 #undef LoadString
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@
 
 #include "app/environment.h"
 #include "browser/control_row.h"
+#include "platform/ansi_ini_file.h"
 #include "platform/ini_file.h"
 #include "platform/prompts.h"
 #include "ui/application.h"
@@ -43,6 +45,19 @@ class TForm1 : public ui::Form {
   void AppDeactivate();
   void ExitLabelClick();
 
+  // Language texts.
+  std::wstring LoadString(int id) const;
+  std::wstring LoadSpecial(int id, const std::wstring& p) const;
+  void ChangeLanguage();
+  void ChangeButtonsTexts();
+  void LoadWmfResource(const std::wstring& name, ui::Image& picture);
+
+  // Section menu.
+  void ResetPages();
+  void AddPage(uint8_t type);
+  void DisplayPages();
+  void RebuildMenu();
+
   bool DirExists(const std::wstring& path) const;
   std::wstring GetParentDir(const std::wstring& path) const;
 
@@ -66,7 +81,7 @@ class TForm1 : public ui::Form {
   int32_t DisplayLanguage = 0;
   bool FullScreen = false;
   bool Draggable = false;
-  std::optional<IniFile> CatalogueFile;
+  std::optional<AnsiIniFile> CatalogueFile;
   std::wstring CdId;
   std::wstring CdLabel;
   uint8_t DiscNumber = 0;
@@ -86,7 +101,18 @@ class TForm1 : public ui::Form {
   std::vector<std::wstring> CheatGames;
   bool DetailBusy = false;
   bool UninstallRunning = false;
-  int32_t MenuCount = 0;
+
+  // Section menu: entries 1..MenuCount in display order.
+  struct MenuEntry {
+    std::wstring caption;
+    uint8_t page = 0;
+  };
+  std::array<MenuEntry, 15> MenuEntries{};
+  uint8_t MenuCount = 0;
+  int32_t CurrentEntry = 0;
+  int32_t HoverEntry = 0;
+  int32_t PreviousEntry = 0;
+  RECT TechFrame{};
 
   // Window geometry that start-up decided (client size, maximised on a 640-wide screen).
   int32_t ClientWidth = 640;

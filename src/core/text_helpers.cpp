@@ -1,7 +1,5 @@
 #include "text_helpers.h"
 
-#include <cwctype>
-
 namespace zarvo {
 
 std::wstring AddBackslash(const std::wstring& text) {
@@ -91,7 +89,15 @@ std::wstring DoubleAmpersands(const std::wstring& text) {
 
 std::wstring UpperCase(const std::wstring& text) {
   std::wstring result = text;
-  for (wchar_t& c : result) c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
+  for (wchar_t& c : result)
+    if (c >= L'a' && c <= L'z') c = static_cast<wchar_t>(c - L'a' + L'A');
+  return result;
+}
+
+std::wstring ReplaceFirstPercentOne(const std::wstring& text, const std::wstring& p) {
+  std::wstring result = text;
+  const size_t at = result.find(L"%1");
+  if (at != std::wstring::npos) result.replace(at, 2, p);
   return result;
 }
 

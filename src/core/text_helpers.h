@@ -35,6 +35,10 @@ std::wstring ParentDir(const std::wstring& path);
 // Doubles every lone "&" so captions show it instead of underlining the next letter.
 std::wstring DoubleAmpersands(const std::wstring& text);
 
+// ASCII letters only: for file extensions and other names the program itself spells.
 std::wstring UpperCase(const std::wstring& text);
+
+// The text with its first "%1" replaced by p; unchanged when it has none.
+std::wstring ReplaceFirstPercentOne(const std::wstring& text, const std::wstring& p);
 
 }  // namespace zarvo

@@ -1,0 +1,62 @@
+// The display language applied to the main window: texts, character sets, slogan, menu.
+#include "app/language_texts.h"
+#include "browser/zarvo_f.h"
+#include "ui/picture.h"
+
+namespace zarvo {
+
+std::wstring TForm1::LoadString(int id) const {
+  return LoadLanguageText(GetModuleHandleW(nullptr), DisplayLanguage, id);
+}
+
+std::wstring TForm1::LoadSpecial(int id, const std::wstring& p) const {
+  return ReplaceFirstPercentOne(LoadString(id), p);
+}
+
+void TForm1::ChangeLanguage() {
+  switch (DisplayLanguage) {
+    case 0: case 5: TextCharset = DEFAULT_CHARSET; break;
+    case 2: TextCharset = TURKISH_CHARSET; break;
+    case 6: TextCharset = GB2312_CHARSET; break;
+    case 1: case 3: case 4: TextCharset = EASTEUROPE_CHARSET; break;
+    default: break;
+  }
+  for (ui::Label* label : {&RunButton, &ReadmeButton, &InstallButton, &UnButton, &ExitLabel, &TextLabel,
+                           &DateLabel, &DateLabel2, &UpdatesVersionLabel}) {
+    ui::Font font = label->Font();
+    font.Charset = TextCharset;
+    label->SetFont(font);
+  }
+  for (int k = 1; k <= 8; ++k) {
+    ui::Font font = MainLabel[k].Font();
+    font.Charset = TextCharset;
+    MainLabel[k].SetFont(font);
+  }
+  const int base = DisplayLanguage * 100;
+  SetupLabel.SetCaption(LoadString(base + 7));
+  FirmLabel.SetHint(LoadString(base + 53));
+  LabelNet.SetHint(LoadString(base + 55));
+  LabelCZ.SetHint(LoadString(base + 56));
+  ChangeButtonsTexts();
+  Invalidate(RECT{500, 80, 640, 329});
+  RebuildMenu();
+}
+
+void TForm1::ChangeButtonsTexts() {
+  const int base = DisplayLanguage * 100;
+  RunButton.SetCaption(LoadString(base + 46));
+  UnButton.SetCaption(LoadString(base + 44));
+  ReadmeButton.SetCaption(LoadString(base + 45));
+  if (DisplayLanguage < 0 || DisplayLanguage > 5) return;
+  const LanguageFacts* facts = FindLanguageFacts(DisplayLanguage);
+  ExitLabel.SetCaption(facts->exitCaption);
+  LoadWmfResource(facts->sloganResource, SloganImage);
+}
+
+void TForm1::LoadWmfResource(const std::wstring& name, ui::Image& picture) {
+  ui::Picture metafile = ui::Picture::FromMetafileResource(GetModuleHandleW(nullptr), name.c_str(), L"WMF");
+  if (metafile.Empty()) return;
+  picture.SetPicture(std::move(metafile));
+}
+
+}  // namespace zarvo
