@@ -6,5 +6,6 @@ namespace zarvo {
 // Placeholders: full screen through DirectDraw arrives with the display-mode work.
 void TForm1::AppActivate() {}
 void TForm1::AppDeactivate() {}
+void TForm1::SetFullScreen() {}
 
 }  // namespace zarvo

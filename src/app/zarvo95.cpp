@@ -9,6 +9,7 @@
 #include "app/environment.h"
 #include "browser/zarvo_f.h"
 #include "core/start_rules.h"
+#include "platform/files.h"
 #include "ui/window_host.h"
 
 namespace {
@@ -24,6 +25,8 @@ std::vector<std::wstring> Arguments() {
 std::wstring Describe(const std::exception_ptr& error) {
   try {
     std::rethrow_exception(error);
+  } catch (const zarvo::FileError& e) {
+    return e.Message();
   } catch (const std::exception& e) {
     return std::wstring(e.what(), e.what() + strlen(e.what()));
   } catch (...) {

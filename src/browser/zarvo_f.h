@@ -14,6 +14,7 @@
 
 #include "app/environment.h"
 #include "browser/control_row.h"
+#include "catalogue/records.h"
 #include "platform/ansi_ini_file.h"
 #include "platform/ini_file.h"
 #include "platform/prompts.h"
@@ -29,7 +30,7 @@ namespace zarvo {
 // the issue number.
 inline constexpr RECT kSloganRect{170, 8, 540, 36};
 
-class TForm1 : public ui::Form {
+class TForm1 : public ui::Form, public CatalogueTables {
  public:
   // env: the machine as the program found it, or a test's own folders.
   TForm1(ui::Application& application, Environment env, Prompts& prompts);
@@ -44,6 +45,20 @@ class TForm1 : public ui::Form {
   void AppActivate();
   void AppDeactivate();
   void ExitLabelClick();
+
+  // Installed-state detection.
+  void CheckDemo(CatalogueItem& item);
+  // Catalogue loading and the start-up messages.
+  void DisplayStartupMessages();
+  // DirectX check.
+  bool IsOldDirectX() const;
+  void RecommendDirectX();
+  // Long texts.
+  void LoadLongText(const std::wstring& path);
+  // Settings box.
+  void SetSetupPage();
+  // Display mode.
+  void SetFullScreen();
 
   // Language texts.
   std::wstring LoadString(int id) const;
@@ -97,6 +112,8 @@ class TForm1 : public ui::Form {
   int32_t ListTop = 0;
   uint8_t WatchedItem = 0, WatchedPage = 0;
   std::vector<std::wstring> LongTextLines;
+  int32_t LongTextTop = 0;
+  bool LongTextMode = false;
   std::vector<std::wstring> InfoTextLines;
   std::vector<std::wstring> CheatGames;
   bool DetailBusy = false;
@@ -167,6 +184,8 @@ class TForm1 : public ui::Form {
 
  private:
   void CreateLayout();
+  void OpenFirstPage();
+  void OpenMenuEntriesOfPage(uint8_t page);
   void AdjustAutorunPolicy();
   Environment Env;
   Prompts& Ask;

@@ -6,6 +6,20 @@
 
 namespace zarvo {
 
+std::string ReadWholeFile(const std::wstring& path) {
+  const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) throw FileError(L"Cannot read the file " + path + L".");
+  std::string content;
+  char block[65536];
+  DWORD read = 0;
+  BOOL ok;
+  while ((ok = ReadFile(file, block, sizeof block, &read, nullptr)) && read > 0) content.append(block, read);
+  CloseHandle(file);
+  if (!ok) throw FileError(L"Cannot read the file " + path + L".");
+  return content;
+}
+
 bool FileExists(const std::wstring& path) {
   const DWORD attributes = GetFileAttributesW(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);

@@ -3,9 +3,23 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 namespace zarvo {
+
+// A file that must be read could not be; the message names it for the user.
+class FileError : public std::runtime_error {
+ public:
+  explicit FileError(std::wstring message) : std::runtime_error("file error"), message_(std::move(message)) {}
+  const std::wstring& Message() const { return message_; }
+
+ private:
+  std::wstring message_;
+};
+
+// The whole content of a file; FileError when it cannot be read.
+std::string ReadWholeFile(const std::wstring& path);
 
 bool FileExists(const std::wstring& path);
 // Whether a folder exists. One trailing backslash is ignored, and drive roots ("C:\") answer no:

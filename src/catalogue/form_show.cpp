@@ -1,0 +1,103 @@
+// When the window is first shown: the catalogue is read, the issue named, the language decided,
+// the first page opened and the start-up messages shown.
+#include "browser/pages.h"
+#include "browser/zarvo_f.h"
+#include "catalogue/catalogue_loading.h"
+#include "catalogue/catalogue_reader.h"
+#include "catalogue/issue_titles.h"
+#include "platform/files.h"
+
+namespace zarvo {
+
+void TForm1::FormShow() {
+  const std::wstring catalogue = CdMenuDir + L"zarvo95.ini";
+  if (!FileExists(catalogue)) {
+    Ask.Error(L"Where is my ZARVO95.INI?????");
+    App().Terminate();
+    return;
+  }
+  CatalogueFile.emplace(catalogue, CP_ACP);
+  const MainSection main = ReadMainSection(*CatalogueFile);
+  CdId = main.CdId;
+  DiscNumber = main.DiscNumber;
+  DiscCount = main.DiscCount;
+
+  if (DiscCount <= 1) {
+    CD1Label.Hide();
+    CD2Label.Hide();
+  } else if (DiscNumber == 1) {
+    CD2Label.Hide();
+  } else if (DiscNumber == 2) {
+    CD1Label.Hide();
+  }
+
+  CdLabel = main.CdLabel;
+  if (!CdLabel.empty()) SettingsFile->WriteString(L"Main", CdId, CdLabel);
+  DebugMode = main.DebugMode;
+  const IssueTitles titles = MakeIssueTitles(CdId, CdLabel, DebugMode);
+  App().SetTitle(titles.ApplicationTitle);
+  SetCaption(titles.WindowCaption);
+  if (titles.NumberLabel) CDNumberLabel.SetCaption(*titles.NumberLabel);
+  Edition = main.Edition;
+
+  const CatalogueCounts counts = LoadCatalogueTables(*CatalogueFile, main, CdDrive, *this,
+                                                     [this](CatalogueItem& item) { CheckDemo(item); });
+  DemoCount = counts.DemoCount;
+  FullCount = counts.FullCount;
+  ReaderCount = counts.ReaderCount;
+  ShareCount = counts.ShareCount;
+  DriverCount = counts.DriverCount;
+  ExtraCount = counts.ExtraCount;
+  ThemeCount = counts.ThemeCount;
+  ShotCount = counts.ShotCount;
+  MovieCount = counts.MovieCount;
+  UpdateCount = counts.UpdateCount;
+
+  // A Slovak reader of the Czech edition, and English with any edition, need no question.
+  if (DisplayLanguage == Edition || (Edition == 1 && DisplayLanguage == 4) || DisplayLanguage == 0) {
+    LanguageQuestion = false;
+    ChangeLanguage();
+  } else {
+    LanguageQuestion = true;
+    DisplayLanguage = Edition;
+    SetSetupPage();
+    LanguageQuestion = false;
+  }
+  if (FullScreen) SetFullScreen();
+
+  OpenFirstPage();
+  DisplayStartupMessages();
+  RecommendDirectX();
+  if (Edition == 1) {
+    try {
+      LoadLongText(CdMenuDir + L"info.txt");
+      InfoTextLines = LongTextLines;
+    } catch (const FileError& error) {
+      InfoTextLines.clear();
+      Ask.Error(error.Message());
+    }
+  }
+}
+
+void TForm1::DisplayStartupMessages() {
+  if (ColorBits < 16 && !SettingsFile->ReadBool(L"Main", L"LowColorWarning", false)) {
+    Ask.Inform(LoadString(DisplayLanguage * 100 + 52));
+    SettingsFile->WriteBool(L"Main", L"LowColorWarning", true);
+  }
+  if (!SettingsFile->ReadBool(L"Main", L"FullScreenQuestion", false) && !FullScreen && HasDirectDraw) {
+    if (Ask.Confirm(LoadString(DisplayLanguage * 100 + 80))) SetFullScreen();
+    SettingsFile->WriteBool(L"Main", L"FullScreenQuestion", true);
+  }
+}
+
+// Placeholder: the Demos page, the lit first entry and the list's keyboard zone arrive with the
+// browser pages.
+void TForm1::OpenFirstPage() {
+  InfoTextLines.clear();
+  App().ProcessMessages();
+}
+
+// Placeholder: selecting menu entries arrives with the browser pages.
+void TForm1::OpenMenuEntriesOfPage(uint8_t) {}
+
+}  // namespace zarvo
