@@ -35,14 +35,19 @@ start_display() { # [geometry]
   export DISPLAY=":$number"
 }
 
+WINESERVER_OWNED=
+# A persistent server for the prefix; when another run already keeps one, that one serves and is
+# left running at the end.
 start_wineserver() {
-  wineserver -p
+  if wineserver -p 2>/dev/null; then WINESERVER_OWNED=1; fi
   # The first program starts Wine's services, which inherit its output: keep them off our pipes.
   wine cmd /c exit </dev/null >/dev/null 2>&1 || true
 }
 
 stop_wine_and_display() {
-  wineserver -k 2>/dev/null || true
-  wineserver -w 2>/dev/null || true
+  if [ -n "$WINESERVER_OWNED" ]; then
+    wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
+  fi
   if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null || true; wait "$XVFB_PID" 2>/dev/null || true; fi
 }

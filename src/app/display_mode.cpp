@@ -7,5 +7,6 @@ namespace zarvo {
 void TForm1::AppActivate() {}
 void TForm1::AppDeactivate() {}
 void TForm1::SetFullScreen() {}
+void TForm1::RestoreScreen() {}
 
 }  // namespace zarvo

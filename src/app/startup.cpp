@@ -1,6 +1,7 @@
 // Creation and destruction of the main window: probing, settings, the autorun policy, the CD.
 #include <windows.h>
 
+#include "app/menu_font.h"
 #include "browser/zarvo_f.h"
 #include "core/start_rules.h"
 #include "core/text_helpers.h"
@@ -11,6 +12,8 @@ namespace zarvo {
 
 TForm1::TForm1(ui::Application& application, Environment env, Prompts& prompts)
     : ui::Form(application), Env(std::move(env)), Ask(prompts) {
+  // Fonts asked for before the face is registered would never use it.
+  LoadFont();
   CreateLayout();
 }
 
@@ -68,7 +71,7 @@ bool TForm1::FormCreate() {
   CdMenuDir = CdDrive + L"\\ZARVO\\";
   SetCurrentDirectoryW((CdDrive + L"\\").c_str());
 
-  LoadFont();
+  // The menu font was registered when the window was made, before its labels asked for fonts.
   LoadBitmaps();
   LongTextLines.clear();
   CheatGames.clear();
@@ -88,13 +91,15 @@ void TForm1::AdjustAutorunPolicy() {
 void TForm1::FormDestroy() {
   if (SettingsFile) SettingsFile->WriteBool(L"Main", L"FullScreen", FullScreen);
   RemoveFontResourceW((CdMenuDir + L"RGB\\FIGHT01.BMP").c_str());
+  ReleaseMenuFont();
   App().Minimize();
 }
 
 void TForm1::ExitLabelClick() { App().Terminate(); }
 
-// Placeholder: the embedded menu font is registered here once the artwork and font arrive.
-void TForm1::LoadFont() {}
+// The menu face travels inside the program and is registered for this process only, before any
+// label creates a font with its name.
+void TForm1::LoadFont() { RegisterMenuFont(GetModuleHandleW(nullptr)); }
 
 bool TForm1::DirExists(const std::wstring& path) const { return FolderExists(path); }
 

@@ -26,9 +26,9 @@
 
 namespace zarvo {
 
-// Where the slogan of the display language is shown: the top strip between the disc marks and
-// the issue number.
-inline constexpr RECT kSloganRect{170, 8, 540, 36};
+// Where the slogan of the display language is shown: the strip between the frame lines at the top,
+// right of the disc marks.
+inline constexpr RECT kSloganRect{340, 35, 560, 55};
 
 class TForm1 : public ui::Form, public CatalogueTables {
  public:
@@ -59,6 +59,7 @@ class TForm1 : public ui::Form, public CatalogueTables {
   void SetSetupPage();
   // Display mode.
   void SetFullScreen();
+  void RestoreScreen();
 
   // Language texts.
   std::wstring LoadString(int id) const;
@@ -185,6 +186,10 @@ class TForm1 : public ui::Form, public CatalogueTables {
  private:
   void CreateLayout();
   void OpenFirstPage();
+  void BlankWindowBehindQuestion();
+  void RemoveCursorFrame();
+  void ShowSelectionAgain();
+  void SelectFirstMenuEntry();
   void OpenMenuEntriesOfPage(uint8_t page);
   void AdjustAutorunPolicy();
   Environment Env;

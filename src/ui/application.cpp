@@ -83,12 +83,21 @@ void Application::ProcessMessages() {
   }
 }
 
+bool Application::HandleNextMessage() {
+  if (quitReceived_) return false;
+  MSG message{};
+  if (GetMessageW(&message, nullptr, 0, 0) <= 0) {
+    terminated_ = quitReceived_ = true;
+    return false;
+  }
+  Dispatch(message);
+  return true;
+}
+
 // Runs until the quit message itself, so that none is left behind for a later modal loop.
 void Application::Run() {
-  if (quitReceived_) return;
-  MSG message{};
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) Dispatch(message);
-  terminated_ = quitReceived_ = true;
+  while (HandleNextMessage()) {
+  }
 }
 
 void Application::Terminate() {

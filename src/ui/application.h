@@ -35,6 +35,8 @@ class Application : public WindowHost {
 
   // Handles every message waiting now and returns.
   void ProcessMessages();
+  // Waits for the next message and handles it; false once the quit message has come.
+  bool HandleNextMessage();
   // The message loop: returns when Terminate has been called.
   void Run();
   void Terminate();

@@ -6,6 +6,7 @@
 #include "ui/application.h"
 #include "ui/control.h"
 #include "ui/hint.h"
+#include "ui/native_control.h"
 #include "ui/timer.h"
 
 namespace zarvo::ui {
@@ -23,17 +24,52 @@ POINT MessagePoint(LPARAM lParam) {
   return POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
 }
 
-// Clears the painting flag however the handlers inside the repaint end.
-class PaintingScope {
+// Sets a flag (painting, modal) for a scope and clears it however the handlers inside end.
+class FlagScope {
  public:
-  explicit PaintingScope(bool& flag) : flag_(flag) { flag_ = true; }
-  ~PaintingScope() { flag_ = false; }
-  PaintingScope(const PaintingScope&) = delete;
-  PaintingScope& operator=(const PaintingScope&) = delete;
+  explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
+  ~FlagScope() { flag_ = false; }
+  FlagScope(const FlagScope&) = delete;
+  FlagScope& operator=(const FlagScope&) = delete;
 
  private:
   bool& flag_;
 };
+
+// Disables the program's other visible forms for its lifetime, as a modal form needs; the
+// application window stays enabled, so the task bar can still bring the program back.
+class OtherFormsDisabled {
+ public:
+  OtherFormsDisabled(HWND modal, HWND application) : modal_(modal), application_(application) {
+    EnumThreadWindows(GetCurrentThreadId(), &OtherFormsDisabled::Disable, reinterpret_cast<LPARAM>(this));
+  }
+  ~OtherFormsDisabled() {
+    for (HWND window : disabled_) {
+      if (IsWindow(window)) EnableWindow(window, TRUE);
+    }
+  }
+  OtherFormsDisabled(const OtherFormsDisabled&) = delete;
+  OtherFormsDisabled& operator=(const OtherFormsDisabled&) = delete;
+
+ private:
+  static BOOL CALLBACK Disable(HWND window, LPARAM parameter) {
+    auto* self = reinterpret_cast<OtherFormsDisabled*>(parameter);
+    if (window != self->modal_ && window != self->application_ && IsWindowVisible(window) &&
+        IsWindowEnabled(window)) {
+      EnableWindow(window, FALSE);
+      self->disabled_.push_back(window);
+    }
+    return TRUE;
+  }
+
+  HWND modal_;
+  HWND application_;
+  std::vector<HWND> disabled_;
+};
+
+bool IsTopMost(HWND window) {
+  return window != nullptr && (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+}
 
 }  // namespace
 
@@ -112,6 +148,47 @@ void Form::ShowBuffer(const RECT& rect) {
   ReleaseDC(Handle(), dc);
 }
 
+int Form::ShowModal() {
+  modalResult_ = 0;
+  FlagScope scope(modal_);
+  if (auto hook = ModalHook) {
+    hook(*this);
+    return modalResult_;
+  }
+  RunModalLoop();
+  return modalResult_;
+}
+
+void Form::RunModalLoop() {
+  HWND previous = GetActiveWindow();
+  // Above the window it was opened from, even when that one is topmost (full screen). It keeps
+  // the topmost place once hidden: Wine refuses to take it back, and a hidden form covers nothing.
+  const bool topMost = IsTopMost(previous);
+  {
+    OtherFormsDisabled others(Handle(), application_.Handle());
+    SetWindowPos(Handle(), topMost ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    while (modalResult_ == 0) {
+      if (!application_.HandleNextMessage()) {
+        modalResult_ = IDCANCEL;
+        break;
+      }
+    }
+  }
+  // The others are enabled again before this one hides, so that the activation goes back to them.
+  Hide();
+  if (previous != nullptr && IsWindow(previous)) SetActiveWindow(previous);
+}
+
+void Form::Close() {
+  if (auto handler = OnClose) {
+    handler();
+  } else if (!modal_) {
+    Hide();
+  }
+  if (modal_ && modalResult_ == 0) modalResult_ = IDCANCEL;
+}
+
 void Form::AddControl(Control& control) { controls_.push_back(&control); }
 
 void Form::RemoveControl(Control& control) {
@@ -155,7 +232,7 @@ void Form::Paint() {
 void Form::Compose(HRGN region) {
   HDC dc = buffer_.Dc();
   if (dc == nullptr) return;
-  PaintingScope scope(painting_);
+  FlagScope scope(painting_);
   SelectClipRgn(dc, region);
   HBRUSH background = CreateSolidBrush(color_);
   FillRgn(dc, region, background);
@@ -291,12 +368,21 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       application_.ActivationChanged(wParam != FALSE);
       return 0;
     case WM_CLOSE:
-      if (auto handler = OnClose) {
-        handler();
-      } else {
-        Hide();
-      }
+      Close();
       return 0;
+    case WM_COMMAND:
+      if (NativeControl* control = NativeControl::FromHandle(reinterpret_cast<HWND>(lParam))) {
+        control->Notified(HIWORD(wParam));
+        return 0;
+      }
+      break;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+      if (NativeControl* control = NativeControl::FromHandle(reinterpret_cast<HWND>(lParam))) {
+        if (HBRUSH brush = control->ColorMessage(reinterpret_cast<HDC>(wParam)))
+          return reinterpret_cast<LRESULT>(brush);
+      }
+      break;
     default:
       break;
   }

@@ -68,12 +68,24 @@ class Form : public WindowHost {
   // Copies a rectangle of the buffer to the screen.
   void ShowBuffer(const RECT& rect);
 
+  // Shows the form above the others and runs the message loop until Close or SetModalResult
+  // ends it, with the program's other forms disabled meanwhile; then hides the form, enables the
+  // others again and returns the result (IDCANCEL after Close, or when the program ends).
+  int ShowModal();
+  // Tests set this to drive a modal form without a loop: ShowModal then only calls it and returns
+  // the result that it left (0 when it neither closed the form nor set a result).
+  static inline std::function<void(Form& form)> ModalHook;
+  int ModalResult() const { return modalResult_; }
+  void SetModalResult(int result) { modalResult_ = result; }
+  // Runs OnClose; a modal form then ends its loop, any other form without a handler hides.
+  void Close();
+
   // Keys: set key to 0 to keep the key from the system (Alt combinations).
   std::function<void(WORD& key, ShiftState shift)> OnKeyDown;
   std::function<void(WORD& key, ShiftState shift)> OnKeyUp;
   // Moves over the form where no control takes them.
   std::function<void(ShiftState shift, int x, int y)> OnMouseMove;
-  // The close request (Alt+F4, WM_CLOSE); without a handler the form hides.
+  // Close, and the close request (Alt+F4, WM_CLOSE).
   std::function<void()> OnClose;
   // Any other message first: return true when handled, with the result in result.
   std::function<bool(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)> OnMessage;
@@ -90,6 +102,7 @@ class Form : public WindowHost {
  private:
   void Paint();
   void Compose(HRGN region);
+  void RunModalLoop();
   void Resized(int width, int height);
   // The topmost visible control under the point for which handles() is true, or nullptr.
   Control* ControlAt(POINT point, const std::function<bool(const Control&)>& handles) const;
@@ -102,6 +115,8 @@ class Form : public WindowHost {
   Surface buffer_;
   COLORREF color_ = GetSysColor(COLOR_BTNFACE);
   bool painting_ = false;
+  bool modal_ = false;
+  int modalResult_ = 0;
   std::vector<Control*> controls_;  // bottom to top
   std::map<UINT_PTR, Timer*> timers_;
   UINT_PTR nextTimerId_ = 1;

@@ -11,6 +11,10 @@ HandlerErrorReport& ErrorReport() {
   return report;
 }
 
+}  // namespace
+
+void SetHandlerErrorReport(HandlerErrorReport report) { ErrorReport() = std::move(report); }
+
 // Until the program installs its own report, a failing handler is noted for a debugger only.
 void ReportHandlerError(const std::exception_ptr& error) {
   if (ErrorReport()) {
@@ -19,10 +23,6 @@ void ReportHandlerError(const std::exception_ptr& error) {
   }
   OutputDebugStringW(L"zarvo: an event handler failed\n");
 }
-
-}  // namespace
-
-void SetHandlerErrorReport(HandlerErrorReport report) { ErrorReport() = std::move(report); }
 
 WindowHost::~WindowHost() {
   if (handle_ != nullptr) {

@@ -30,5 +30,7 @@ class WindowHost {
 // Exceptions must not cross a window procedure: one that escapes a handler ends up here.
 using HandlerErrorReport = std::function<void(const std::exception_ptr&)>;
 void SetHandlerErrorReport(HandlerErrorReport report);
+// For window procedures of our own beside WindowHost's (subclassed native controls).
+void ReportHandlerError(const std::exception_ptr& error);
 
 }  // namespace zarvo::ui

@@ -16,6 +16,8 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 log() { echo "$*" >&2; }
 BUILD=$(dirname "$TEMPLATE_PREFIX")
 source "$ROOT/scripts/wine-lib.sh"
+# The copied prefix gets a server of its own, started by its first program: this test owns it.
+WINESERVER_OWNED=1
 unset DISPLAY
 start_display "${E2E_SCREEN:-1024x768x24}"
 
@@ -56,12 +58,26 @@ expect_exit() { # pid what
   fail "$2"
 }
 
-# The X window of the menu: the application's own window has the same title but no size.
+# The X window of the menu: the application's own window has the same title but no size. The X
+# side may lag a moment behind the window that Wine already reports.
 main_window() { # title
-  local w
-  for w in $(xdotool search --onlyvisible --name "^$1\$"); do
-    eval "$(xdotool getwindowgeometry --shell "$w")"
-    if [ "$WIDTH" -ge 640 ]; then echo "$w"; return 0; fi
+  local w _
+  for _ in $(seq 50); do
+    for w in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+      eval "$(xdotool getwindowgeometry --shell "$w")"
+      if [ "$WIDTH" -ge 640 ]; then echo "$w"; return 0; fi
+    done
+    sleep 0.1
   done
   return 1
 }
+
+# A returning reader: the language is chosen and the one-time questions of the first start were
+# answered, so the menu opens straight on its first page.
+returning_reader() { # [language]
+  printf '[Main]\r\nLanguage3=%s\r\nFullScreenQuestion=1\r\nDXCheck0700=1\r\n' "${1:-1}" \
+    >"$WINEPREFIX/drive_c/windows/zarvo.ini"
+}
+
+# The caption of the sample CD's issue.
+SAMPLE_TITLE="Zarvo CD 7-2000"

@@ -12,6 +12,12 @@ namespace zarvo::testing {
 
 class FormTest : public ::testing::Test {
  protected:
+  // The settings box that start-up opens to ask for the language is confirmed as it opens.
+  FormTest() {
+    ui::Form::ModalHook = [](ui::Form& box) { box.Close(); };
+  }
+  ~FormTest() override { ui::Form::ModalHook = nullptr; }
+
   ui::Application app;
   ScratchRegistry registry;
   ScratchFolder windows;

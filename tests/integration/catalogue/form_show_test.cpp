@@ -81,6 +81,8 @@ TEST_F(FormTest, LanguageIsAskedUnlessTheReaderAlreadyChoseOneThatFits) {
     f.FormShow();
     EXPECT_EQ(f.DisplayLanguage, c.after) << c.language << " on edition " << c.edition;
     EXPECT_FALSE(f.LanguageQuestion);
+    // The answer to the question is kept even when it is the edition's language.
+    EXPECT_EQ(Settings().ReadInteger(L"Main", L"Language3", -1), c.after);
   }
 }
 

@@ -1,0 +1,62 @@
+#!/usr/bin/env python3
+"""Writes the program's own artwork, slogans and menu font into a folder of the build.
+
+Usage: make_artwork.py OUTPUT_DIR
+"""
+
+import os
+import sys
+
+from PIL import Image
+
+import main_art
+import menu_font
+import side_art
+import slogans
+
+# The 256-colour versions share one palette, so the window and its strips agree on one screen.
+PALETTE_COLOURS = 256
+
+
+def shared_palette(images):
+    width = max(image.width for image in images)
+    sheet = Image.new("RGB", (width, sum(image.height for image in images)))
+    top = 0
+    for image in images:
+        sheet.paste(image, (0, top))
+        top += image.height
+    return sheet.quantize(PALETTE_COLOURS, method=Image.Quantize.MEDIANCUT)
+
+
+def write_bitmaps(out):
+    main = main_art.background()
+    strip = main_art.lit_strip(main)
+    text = side_art.text_panel()
+    truecolour = {"mainbmp": main, "i": strip, "textbmp": text, "kola": side_art.settings_panel()}
+    for name, image in truecolour.items():
+        image.save(os.path.join(out, name + ".bmp"))
+    palette = shared_palette([main, strip, text])
+    for name, image in (("mainbmp256", main), ("i256", strip), ("textbmp256", text)):
+        image.quantize(palette=palette, dither=Image.Dither.NONE).save(
+            os.path.join(out, name + ".bmp"))
+
+
+def write_slogans(out):
+    for name, text, code_page, charset in slogans.SLOGANS:
+        with open(os.path.join(out, name.lower() + ".wmf"), "wb") as file:
+            file.write(slogans.slogan(text, code_page, charset))
+
+
+def main(argv):
+    if len(argv) != 2:
+        sys.exit(__doc__)
+    out = argv[1]
+    os.makedirs(out, exist_ok=True)
+    write_bitmaps(out)
+    write_slogans(out)
+    menu_font.renamed_font(os.path.join(out, "zarvo_cd_medium.ttf"))
+    menu_font.renamed_font(os.path.join(out, "zarvo_cd_medium_bold.ttf"), "Bold")
+
+
+if __name__ == "__main__":
+    main(sys.argv)

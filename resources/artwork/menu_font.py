@@ -1,0 +1,38 @@
+"""The menu face: DejaVu Sans under the family name the program asks for.
+
+The Bitstream Vera licence lets a modified font be shipped when it carries another name; the
+copyright, trademark and licence records stay as they are.
+"""
+
+from fontTools.ttLib import TTFont
+
+DEJAVU = "/usr/share/fonts/truetype/dejavu/"
+FAMILY = "Zarvo CD Medium"
+POSTSCRIPT = "ZarvoCDMedium"
+# Bold captions need a real bold member of the family: a synthesised bold draws wider than it
+# measures, so auto-sized labels would cut their last letter.
+STYLES = {"Regular": "DejaVuSans.ttf", "Bold": "DejaVuSans-Bold.ttf"}
+
+NAME_FAMILY, NAME_SUBFAMILY, NAME_UNIQUE, NAME_FULL, NAME_POSTSCRIPT = 1, 2, 3, 4, 6
+NAME_TYPO_FAMILY, NAME_TYPO_SUBFAMILY = 16, 17
+
+
+def renamed_font(path, style="Regular"):
+    # Keeping the source's timestamp keeps the output the same from build to build.
+    font = TTFont(DEJAVU + STYLES[style], recalcTimestamp=False)
+    table = font["name"]
+    version = table.getDebugName(5) or ""
+    for nid in (NAME_TYPO_FAMILY, NAME_TYPO_SUBFAMILY):
+        table.removeNames(nameID=nid)
+    full = FAMILY if style == "Regular" else f"{FAMILY} {style}"
+    names = {
+        NAME_FAMILY: FAMILY,
+        NAME_SUBFAMILY: style,
+        NAME_UNIQUE: f"{full}: {version}".strip(),
+        NAME_FULL: full,
+        NAME_POSTSCRIPT: POSTSCRIPT if style == "Regular" else f"{POSTSCRIPT}-{style}",
+    }
+    for nid, text in names.items():
+        table.setName(text, nid, 3, 1, 0x409)
+        table.setName(text, nid, 1, 0, 0)
+    font.save(path)
