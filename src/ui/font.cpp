@@ -18,11 +18,12 @@ class FontCache {
     FontKey key{font.Name, font.Height, font.Style, font.Charset};
     auto found = fonts_.find(key);
     if (found != fonts_.end()) return found->second;
-    // A negative height asks for the character height. Smoothing is off: the art behind the texts
-    // is meant for crisp pixels, and smoothed edges would pick up the background's colours.
+    // A negative height asks for the character height. Grey smoothing, not ClearType: no coloured
+    // fringes over the art, and glyphs that stay inside the widths GDI measures for them (unsmoothed
+    // hinted glyphs can reach a pixel or two past, and auto-sized labels would cut them).
     HFONT handle = CreateFontW(-font.Height, 0, 0, 0, (font.Style & Bold) ? FW_BOLD : FW_NORMAL,
                                (font.Style & Italic) != 0, (font.Style & Underline) != 0, FALSE, font.Charset,
-                               OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
+                               OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
                                DEFAULT_PITCH | FF_DONTCARE, font.Name.c_str());
     fonts_.emplace(std::move(key), handle);
     return handle;

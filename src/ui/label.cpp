@@ -90,6 +90,10 @@ RECT Label::TextRect(HDC dc, RECT area, UINT flags) const {
   if (text.empty() || text == L"&") text += L' ';
   HGDIOBJ previous = SelectObject(dc, CachedFont(font_));
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area, flags | DT_CALCRECT);
+  // The measure is the sum of advances; a last letter that reaches past its advance (the right
+  // bearing of a bold "s" or "e") would be cut by the label's own clip.
+  ABC last{};
+  if (GetCharABCWidthsW(dc, text.back(), text.back(), &last) && last.abcC < 0) area.right -= last.abcC;
   SelectObject(dc, previous);
   return area;
 }

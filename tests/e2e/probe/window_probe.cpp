@@ -30,9 +30,15 @@ struct Search {
   HWND found = nullptr;
 };
 
+// The application's own window carries the title too, but has no size: it is never the answer.
+bool HasArea(HWND window) {
+  RECT rect;
+  return GetWindowRect(window, &rect) && rect.right > rect.left && rect.bottom > rect.top;
+}
+
 BOOL CALLBACK FindVisible(HWND window, LPARAM param) {
   auto* search = reinterpret_cast<Search*>(param);
-  if (IsWindowVisible(window) && TextOf(window) == search->title) {
+  if (IsWindowVisible(window) && HasArea(window) && TextOf(window) == search->title) {
     search->found = window;
     return FALSE;
   }

@@ -99,7 +99,8 @@ TEST_F(CanvasTest, TextOutInTheFontColourWithATransparentBackground) {
     for (int x = 10; x < 60; ++x) {
       const COLORREF pixel = form.Pixel(x, y);
       white += pixel == kWhite;
-      other += pixel != kWhite && pixel != kRed;
+      // Smoothed edges mix the white text with the red below, and with nothing else.
+      other += !(GetRValue(pixel) == 255 && GetGValue(pixel) == GetBValue(pixel));
     }
   }
   EXPECT_GT(white, 20);
