@@ -14,6 +14,7 @@
 
 #include "app/environment.h"
 #include "browser/control_row.h"
+#include "catalogue/records.h"
 #include "platform/ansi_ini_file.h"
 #include "platform/ini_file.h"
 #include "platform/prompts.h"
@@ -22,14 +23,17 @@
 #include "ui/image.h"
 #include "ui/label.h"
 #include "ui/paint_box.h"
+#include "ui/timer.h"
 
 namespace zarvo {
+
+class InstallRecords;
 
 // Where the slogan of the display language is shown: the top strip between the disc marks and
 // the issue number.
 inline constexpr RECT kSloganRect{170, 8, 540, 36};
 
-class TForm1 : public ui::Form {
+class TForm1 : public ui::Form, public CatalogueTables {
  public:
   // env: the machine as the program found it, or a test's own folders.
   TForm1(ui::Application& application, Environment env, Prompts& prompts);
@@ -60,6 +64,20 @@ class TForm1 : public ui::Form {
 
   bool DirExists(const std::wstring& path) const;
   std::wstring GetParentDir(const std::wstring& path) const;
+
+  // Installed-state detection and the install records of this issue.
+  void CheckDemo(CatalogueItem& item);
+  std::wstring GetRecordedDir(const std::wstring& name) const;
+
+  // System events: AutoPlay, removal of the CD, the install-completion poll, debug clicks, sounds.
+  void ConnectSystemEvents();
+  bool WndProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+  void CDEvents1AfterRemove(wchar_t drive);
+  void Timer1Timer();
+  void CDNumberLabelClick();
+  void SloganImageClick();
+  void PlayWAV(const std::wstring& name);
+  ui::Timer Timer1{*this};
 
   // Shared state of the main window.
   uint32_t QueryCancelAutoPlayMsg = 0;
@@ -168,6 +186,10 @@ class TForm1 : public ui::Form {
  private:
   void CreateLayout();
   void AdjustAutorunPolicy();
+  InstallRecords Records() const;
+  // Placeholders for the list and page refresh after an awaited install.
+  void PlaceholderFillList();
+  void PlaceholderPageSelect();
   Environment Env;
   Prompts& Ask;
 };
