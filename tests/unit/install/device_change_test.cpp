@@ -1,5 +1,6 @@
 #include "app/device_change.h"
 
+#include <windows.h>
 #include <dbt.h>
 #include <gtest/gtest.h>
 
