@@ -70,6 +70,8 @@ Environment ProbeEnvironment() {
       ReadRegistryString(HKEY_CLASSES_ROOT, L"\\ThemeFile\\Shell\\Open\\Command", L""));
   env.WindowsName = WindowsNameFor(PlatformId());
   env.SettingsPath = env.WindowsDir + L"zarvo.ini";
+  env.OldRootSettingsPath = L"C:\\zarvo.ini";
+  env.OldWindowsSettingsPath = L"C:\\WINDOWS\\zarvo.ini";
   env.HasDirectDraw = FileExists(env.SystemDir + L"DDRAW.DLL");
   return env;
 }

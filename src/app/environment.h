@@ -16,6 +16,9 @@ struct Environment {
   std::wstring ThemesDir;  // empty when no desktop-themes program is registered
   std::wstring WindowsName;
   std::wstring SettingsPath;  // zarvo.ini in the Windows folder
+  // Settings files of older menus, read for install records and never written.
+  std::wstring OldRootSettingsPath;     // C:\zarvo.ini
+  std::wstring OldWindowsSettingsPath;  // C:\WINDOWS\zarvo.ini
   bool HasDirectDraw = false;
 };
 

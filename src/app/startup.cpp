@@ -30,6 +30,7 @@ bool TForm1::FormCreate() {
   App().OnActivate = [this] { AppActivate(); };
   App().OnDeactivate = [this] { AppDeactivate(); };
   QueryCancelAutoPlayMsg = RegisterWindowMessageW(L"QueryCancelAutoPlay");
+  ConnectSystemEvents();
 
   const HDC screen = GetDC(nullptr);
   ColorBits = static_cast<uint8_t>(GetDeviceCaps(screen, BITSPIXEL));

@@ -23,8 +23,11 @@
 #include "ui/image.h"
 #include "ui/label.h"
 #include "ui/paint_box.h"
+#include "ui/timer.h"
 
 namespace zarvo {
+
+class InstallRecords;
 
 // Where the slogan of the display language is shown: the strip between the frame lines at the top,
 // right of the disc marks.
@@ -46,8 +49,6 @@ class TForm1 : public ui::Form, public CatalogueTables {
   void AppDeactivate();
   void ExitLabelClick();
 
-  // Installed-state detection.
-  void CheckDemo(CatalogueItem& item);
   // Catalogue loading and the start-up messages.
   void DisplayStartupMessages();
   // DirectX check.
@@ -76,6 +77,20 @@ class TForm1 : public ui::Form, public CatalogueTables {
 
   bool DirExists(const std::wstring& path) const;
   std::wstring GetParentDir(const std::wstring& path) const;
+
+  // Installed-state detection and the install records of this issue.
+  void CheckDemo(CatalogueItem& item);
+  std::wstring GetRecordedDir(const std::wstring& name) const;
+
+  // System events: AutoPlay, removal of the CD, the install-completion poll, debug clicks, sounds.
+  void ConnectSystemEvents();
+  bool WndProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+  void CDEvents1AfterRemove(wchar_t drive);
+  void Timer1Timer();
+  void CDNumberLabelClick();
+  void SloganImageClick();
+  void PlayWAV(const std::wstring& name);
+  ui::Timer Timer1{*this};
 
   // Shared state of the main window.
   uint32_t QueryCancelAutoPlayMsg = 0;
@@ -192,6 +207,10 @@ class TForm1 : public ui::Form, public CatalogueTables {
   void SelectFirstMenuEntry();
   void OpenMenuEntriesOfPage(uint8_t page);
   void AdjustAutorunPolicy();
+  InstallRecords Records() const;
+  // Placeholders for the list and page refresh after an awaited install.
+  void PlaceholderFillList();
+  void PlaceholderPageSelect();
   Environment Env;
   Prompts& Ask;
 };

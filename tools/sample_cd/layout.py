@@ -19,6 +19,7 @@ class CdFile:
     owner: str           # what the file belongs to, for placeholders and picture seeds
     members: tuple = ()  # (path, bytes) of what an archive holds or an installer puts in place
     text: tuple = ()     # lines of a text file
+    keys: dict = None    # the item's catalogue keys, for the traces its installer leaves
 
 
 @dataclass
@@ -111,7 +112,7 @@ class ItemLayout:
         name = self.key("InstallName")
         if not name:
             raise ValueError(f"{self.owner}: InstallName is needed")
-        return CdFile(self.folder + dos_parts(name), role, self.owner, members)
+        return CdFile(self.folder + dos_parts(name), role, self.owner, members, keys=self.keys)
 
 
 def _catalogue_item(layout, files):
@@ -134,7 +135,8 @@ def _catalogue_item(layout, files):
     if uninstall.startswith("?I"):
         # "?I" puts the uninstaller into the item's folder on the CD.
         name = cut_after_extension(uninstall[2:])
-        files.cd_files.append(CdFile(layout.folder + dos_parts(name), "uninstaller", layout.owner))
+        files.cd_files.append(CdFile(layout.folder + dos_parts(name), "uninstaller", layout.owner,
+                                     keys=layout.keys))
 
 
 def _readme_on_cd(layout, files):

@@ -79,5 +79,14 @@ PRODUCERS = {
 }
 
 
+def use_kit(folder):
+    """Replaces the program placeholders by the kit's built programs in folder (tools/kit)."""
+    from . import kit_programs  # it reads the layout's helpers, which need this module first
+    kit = kit_programs.load(folder)
+    PRODUCERS["installer"] = PRODUCERS["dos-installer"] = lambda f, cp: kit_programs.installer(kit, f)
+    PRODUCERS["uninstaller"] = lambda f, cp: kit_programs.uninstaller(kit, f)
+    PRODUCERS["program"] = lambda f, cp: kit["program"]
+
+
 def produce(cd_file, code_page):
     return PRODUCERS[cd_file.role](cd_file, code_page)

@@ -32,10 +32,12 @@ KINDS = [("Demo", "Demos", 30, "DEMOS"), ("Full", "Fulls", 15, ""),
 WITH_CD_KEY = ("Demo", "Full", "Driver", "Extra")
 
 
-def run_mkcd(out, variant=None, exe=None):
+def run_mkcd(out, variant=None, exe=None, kit=None):
     command = [sys.executable, str(MKCD), "--exe", str(exe), "--out", str(out)]
     if variant:
         command += ["--variant", variant]
+    if kit:
+        command += ["--kit", str(kit)]
     return subprocess.run(command, capture_output=True, text=True)
 
 
@@ -262,8 +264,8 @@ class SampleCdTest(unittest.TestCase):
         demos = self.catalogue().sections("Demo", "Demos")
         by_type = {int(s["InstallType"], 0): s for s in demos}
         by_detect = {int(s.get("DirDetect", "0"), 0): s for s in demos}
-        self.assertLessEqual({0, 1, 2, 3, 4, 5, 20}, set(by_type))
-        self.assertLessEqual({0, 2, 3, 6, 7, 8}, set(by_detect))
+        self.assertLessEqual({0, 1, 2, 3, 4, 5, 6, 7, 20}, set(by_type))
+        self.assertLessEqual({0, 2, 3, 4, 6, 7, 8, 9}, set(by_detect))
         self.assertGreater(int(by_type[2]["UnpackedSize"]), 0)
         self.assertTrue(by_type[3]["ForcedDir"] and by_type[1]["AfterInstall"])
         self.assertTrue(by_type[0]["TestName"])
@@ -306,6 +308,99 @@ class SampleCdTest(unittest.TestCase):
         self.assertIsNone(find(self.variants["english-special"], "ZARVO\\info.txt"))
         czech = self.catalogue()
         self.assertNotEqual(czech.main["CD"], cat.main["CD"])
+
+
+KIT = {"kit_installer.exe": b"MZ kit installer\0", "kit_uninstaller.exe": b"MZ kit uninstaller\0",
+       "kit_program.exe": b"MZ kit program\0"}
+
+
+def kit_trailer(data, program):
+    """(values, files) of the trailer after `program` in data: "key=value" lines, and files as
+    "file=", "size=" and the bytes, ended by "ZKIT" and the trailer's length in 12 digits."""
+    assert data.startswith(program) and data[-16:-12] == b"ZKIT", data[:40]
+    body = data[len(program):-16]
+    assert len(body) == int(data[-12:])
+    values, files, at = {}, {}, 0
+    while at < len(body):
+        end = body.index(b"\n", at)
+        key, value = body[at:end].decode("utf-8").split("=", 1)
+        at = end + 1
+        if key == "file":
+            name = value
+        elif key == "size":
+            files[name] = body[at:at + int(value)]
+            at += int(value) + 1
+        else:
+            values.setdefault(key, []).append(value)
+    return values, files
+
+
+class KitTest(unittest.TestCase):
+    """With --kit, setup programs are the kit installer with the traces of their item's method."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.scratch = tempfile.TemporaryDirectory()
+        root = Path(cls.scratch.name)
+        (root / "ZARVO.EXE").write_bytes(FAKE_EXE)
+        (root / "kit").mkdir()
+        for name, data in KIT.items():
+            (root / "kit" / name).write_bytes(data)
+        result = run_mkcd(root / "cd", exe=root / "ZARVO.EXE", kit=root / "kit")
+        if result.returncode != 0:
+            raise AssertionError(f"mkcd --kit failed: {result.stderr}")
+        cls.cd = root / "cd"
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.scratch.cleanup()
+
+    def installer(self, section):
+        data = find(self.cd, f"DEMOS\\{section['InstallDir']}\\{section['InstallName']}").read_bytes()
+        return kit_trailer(data, KIT["kit_installer.exe"])
+
+    def test_each_detection_method_gets_its_trace(self):
+        demos = Catalogue(self.cd).sections("Demo", "Demos")
+        by_detect = {int(s.get("DirDetect", "0"), 0): s for s in demos if int(s["InstallType"]) == 5}
+        by_type = {int(s["InstallType"]): s for s in demos}
+        expected = {
+            2: ("vendor", f"HKLM\t{by_detect[2].get('RegKey')}\t{by_detect[2].get('RegName')}"),
+            3: ("shortcut", f"Programs\t{by_detect[3].get('ShortCut')}\tMINERS.EXE"),
+            4: ("vendor", f"HKCU\t{by_detect[4].get('RegKey')}\t{by_detect[4].get('RegName')}"),
+            6: ("ini", "\t".join(by_detect[6].get("IniFile").split(","))),
+            7: ("shortcut", f"Desktop\t{by_detect[7].get('DesktopShortCut')}\tPINBALL.EXE"),
+        }
+        for method, (key, value) in expected.items():
+            values, _ = self.installer(by_detect[method])
+            self.assertEqual(values.get(key), [value], f"DirDetect {method}")
+        values, _ = self.installer(by_type[6])
+        self.assertEqual(values.get("ini"), ["sierra.ini\tSierra\tSierraDir"])
+        values, _ = self.installer(by_type[4])
+        self.assertEqual(values.get("uninstall"), [by_type[4]["RegUninstall"]])
+
+    def test_installers_carry_the_programs_and_the_uninstaller(self):
+        search = [s for s in Catalogue(self.cd).sections("Demo", "Demos") if int(s.get("DirDetect", "0")) == 8][0]
+        values, files = self.installer(search)
+        self.assertEqual(values["folder"], [search["SearchFile"].split(",")[2]])
+        self.assertEqual(files[search["Gamename"]], KIT["kit_program.exe"])
+        self.assertEqual(files["UNINST.EXE"], KIT["kit_uninstaller.exe"])
+
+    def test_uninstaller_on_the_cd_knows_the_log(self):
+        orbital = [s for s in Catalogue(self.cd).sections("Demo", "Demos") if s.get("UnInstallName", "").startswith("?I")][0]
+        data = find(self.cd, f"DEMOS\\{orbital['InstallDir']}\\{orbital['UnInstallName'][2:]}").read_bytes()
+        values, _ = kit_trailer(data, KIT["kit_uninstaller.exe"])
+        self.assertEqual(values["log"], [f"C:\\Games\\{orbital['InstallDir']}\\UNINST.LOG"])
+
+    def test_programs_on_the_cd_are_the_kit_program(self):
+        hrad = [s for s in Catalogue(self.cd).sections("Demo", "Demos") if int(s["InstallType"]) == 0][0]
+        data = find(self.cd, f"DEMOS\\{hrad['InstallDir']}\\{hrad['Gamename']}").read_bytes()
+        self.assertEqual(data, KIT["kit_program.exe"])
+
+    def test_missing_kit_program_is_reported(self):
+        with tempfile.TemporaryDirectory() as empty:
+            result = run_mkcd(Path(empty) / "cd", exe=MKCD, kit=Path(empty))
+        self.assertNotEqual(result.returncode, 0)
+        self.assertIn("kit_installer.exe", result.stderr)
 
 
 class RegenerationTest(unittest.TestCase):

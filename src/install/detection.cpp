@@ -1,0 +1,21 @@
+// Installed-state detection of the main window's items.
+#include "browser/zarvo_f.h"
+#include "install/installed_state.h"
+#include "platform/files.h"
+
+namespace zarvo {
+
+InstallRecords TForm1::Records() const {
+  return InstallRecords(*SettingsFile, CdId, Env.OldRootSettingsPath, Env.OldWindowsSettingsPath, FileExists);
+}
+
+void TForm1::CheckDemo(CatalogueItem& item) {
+  const InstallRecords records = Records();
+  const DetectionContext context{WindowsDir, ProgramsFolder, DesktopFolder, CdDrive, records, FileExists,
+                                 [this](const std::wstring& path) { return DirExists(path); }};
+  DetectInstalledState(item, context);
+}
+
+std::wstring TForm1::GetRecordedDir(const std::wstring& name) const { return Records().RecordedDir(name); }
+
+}  // namespace zarvo

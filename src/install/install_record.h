@@ -1,0 +1,45 @@
+#pragma once
+// The install record of an item: in section "CD" + issue identifier of the settings file, the key
+// Name holds the folder, Name + "_" the program, uninstall key, uninstall instructions and CD
+// number, Name + "__" the uninstall command. The menus of later issues list and uninstall items
+// from these records, so their form must stay exactly as it is.
+#include <functional>
+#include <string>
+
+#include "platform/ini_file.h"
+
+namespace zarvo {
+
+struct CatalogueItem;
+
+class InstallRecords {
+ public:
+  // oldRootPath and oldWindowsPath: the settings files of older menus (C:\zarvo.ini and
+  // C:\WINDOWS\zarvo.ini), read when the current file has no record; never written.
+  InstallRecords(const IniFile& settings, const std::wstring& cdId, std::wstring oldRootPath,
+                 std::wstring oldWindowsPath, std::function<bool(const std::wstring&)> fileExists);
+
+  const std::wstring& Section() const { return section_; }
+
+  // The recorded folder of the item with this name on this issue, or empty.
+  std::wstring RecordedDir(const std::wstring& name) const;
+  void WriteDir(const std::wstring& name, const std::wstring& dir) const;
+  // The three keys of an item found installed; the command key only when there is a command.
+  void Write(const std::wstring& name, const std::wstring& dir, const std::wstring& details,
+             const std::wstring& uninstallCommand) const;
+  void Delete(const std::wstring& name) const;
+
+ private:
+  const IniFile& settings_;
+  std::wstring section_;
+  std::wstring oldRootPath_;
+  std::wstring oldWindowsPath_;
+  std::function<bool(const std::wstring&)> fileExists_;
+};
+
+// The Name + "_" value: program, RegUninstall, Uninstall and the CD number, joined by commas. The
+// number is written only when the item needs its own CD (10 and above) unless always is set.
+std::wstring RecordDetails(const CatalogueItem& item, const std::wstring& program, const std::wstring& regUninstall,
+                           bool alwaysWriteCd);
+
+}  // namespace zarvo

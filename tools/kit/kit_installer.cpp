@@ -1,0 +1,107 @@
+// A setup program of the sample CD. Its trailer names the folder (the first argument replaces it)
+// and the files to put there, and the traces an installer of the item's kind leaves:
+//   uninstall=<key below Uninstall>              an uninstall entry with "UninstallString"
+//   vendor=<HKLM|HKCU>\t<key below SOFTWARE>\t<value>  a vendor key holding the folder
+//   shortcut=<Programs|Desktop>\t<name>\t<program>     a shortcut to the program in the folder
+//   ini=<file>\t<section>\t<key>                 a configuration value holding the folder
+// It writes UNINST.LOG into the folder for the kit uninstaller, which removes all of it again.
+#include <windows.h>
+#include <objbase.h>
+#include <shellapi.h>
+#include <shlobj.h>
+
+#include <string>
+
+#include "kit_trailer.h"
+
+namespace {
+
+const wchar_t kUninstallKey[] = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
+
+HKEY Root(const std::wstring& name) { return name == L"HKCU" ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE; }
+
+bool WriteRegistryString(HKEY root, const std::wstring& key, const std::wstring& name, const std::wstring& value) {
+  HKEY opened = nullptr;
+  if (RegCreateKeyExW(root, key.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &opened, nullptr) != ERROR_SUCCESS)
+    return false;
+  const LONG result = RegSetValueExW(opened, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                                     static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
+  RegCloseKey(opened);
+  return result == ERROR_SUCCESS;
+}
+
+std::wstring ShellFolder(const std::wstring& which) {
+  wchar_t path[MAX_PATH] = L"";
+  SHGetFolderPathW(nullptr, which == L"Desktop" ? CSIDL_DESKTOPDIRECTORY : CSIDL_PROGRAMS, nullptr, 0, path);
+  return std::wstring(path) + L"\\";
+}
+
+bool CreateShortcut(const std::wstring& link, const std::wstring& target) {
+  SHCreateDirectoryExW(nullptr, link.substr(0, link.rfind(L'\\')).c_str(), nullptr);
+  IShellLinkW* shellLink = nullptr;
+  IPersistFile* file = nullptr;
+  bool saved = SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                          reinterpret_cast<void**>(&shellLink)));
+  saved = saved && SUCCEEDED(shellLink->SetPath(target.c_str()));
+  saved = saved && SUCCEEDED(shellLink->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)));
+  saved = saved && SUCCEEDED(file->Save(link.c_str(), TRUE));
+  if (file) file->Release();
+  if (shellLink) shellLink->Release();
+  return saved;
+}
+
+std::wstring InWindowsFolder(const std::wstring& file) {
+  if (file.find_first_of(L"\\:") != std::wstring::npos) return file;
+  wchar_t windows[MAX_PATH];
+  GetWindowsDirectoryW(windows, MAX_PATH);
+  return std::wstring(windows) + L"\\" + file;
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  const kit::Trailer trailer = kit::ReadOwnTrailer();
+  int count = 0;
+  wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::wstring folder = count > 1 ? argv[1] : kit::Wide(trailer.Value("folder"));
+  LocalFree(argv);
+  if (folder.empty()) return 2;
+  if (folder.back() == L'\\') folder.pop_back();
+  SHCreateDirectoryExW(nullptr, folder.c_str(), nullptr);
+  for (const auto& [path, bytes] : trailer.files)
+    if (!kit::WriteWholeFile(folder + L"\\" + kit::Wide(path), bytes)) return 3;
+
+  const std::wstring log = folder + L"\\UNINST.LOG";
+  auto record = [&log](const wchar_t* key, const std::wstring& value) {
+    WritePrivateProfileStringW(L"Uninstall", key, value.c_str(), log.c_str());
+  };
+  record(L"Folder", folder);
+  bool ok = true;
+  if (const std::string name = trailer.Value("uninstall"); !name.empty()) {
+    const std::wstring key = kUninstallKey + kit::Wide(name);
+    ok &= WriteRegistryString(HKEY_LOCAL_MACHINE, key, L"DisplayName", kit::Wide(name));
+    ok &= WriteRegistryString(HKEY_LOCAL_MACHINE, key, L"UninstallString",
+                              L"\"" + folder + L"\\UNINST.EXE\" -f\"" + log + L"\"");
+    record(L"UninstallEntry", kit::Wide(name));
+  }
+  if (const auto vendor = kit::Fields(trailer.Value("vendor")); vendor.size() == 3) {
+    ok &= WriteRegistryString(Root(vendor[0]), L"SOFTWARE\\" + vendor[1], vendor[2], folder);
+    record(L"VendorRoot", vendor[0]);
+    record(L"VendorKey", vendor[1]);
+  }
+  if (const auto shortcut = kit::Fields(trailer.Value("shortcut")); shortcut.size() == 3) {
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    const std::wstring link = ShellFolder(shortcut[0]) + shortcut[1] + L".lnk";
+    ok &= CreateShortcut(link, folder + L"\\" + shortcut[2]);
+    if (SUCCEEDED(com)) CoUninitialize();
+    record(L"Shortcut", link);
+  }
+  if (const auto ini = kit::Fields(trailer.Value("ini")); ini.size() == 3) {
+    const std::wstring file = InWindowsFolder(ini[0]);
+    ok &= WritePrivateProfileStringW(ini[1].c_str(), ini[2].c_str(), folder.c_str(), file.c_str()) != 0;
+    record(L"IniFile", file);
+    record(L"IniSection", ini[1]);
+    record(L"IniKey", ini[2]);
+  }
+  return ok ? 0 : 4;
+}
