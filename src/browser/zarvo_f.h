@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "app/environment.h"
 #include "browser/control_row.h"
+#include "catalogue/records.h"
 #include "platform/ansi_ini_file.h"
 #include "platform/ini_file.h"
 #include "platform/prompts.h"
@@ -22,12 +24,15 @@
 #include "ui/image.h"
 #include "ui/label.h"
 #include "ui/paint_box.h"
+#include "ui/surface.h"
 
 namespace zarvo {
 
 // Where the slogan of the display language is shown: the top strip between the disc marks and
 // the issue number.
 inline constexpr RECT kSloganRect{170, 8, 540, 36};
+
+class TForm2;
 
 class TForm1 : public ui::Form {
  public:
@@ -57,6 +62,38 @@ class TForm1 : public ui::Form {
   void AddPage(uint8_t type);
   void DisplayPages();
   void RebuildMenu();
+
+  // Pictures: the small picture and its series, the arrows, the picture frame, the viewer.
+  bool LoadSmallPicture(const std::wstring& p);
+  bool PrevPicture(const std::wstring& p) const;
+  bool NextPicture(const std::wstring& p) const;
+  void LeftSpot2Click();
+  void RightSpot2Click();
+  void SmallImageClick();
+  void SelectSmallImage();
+  bool PicturePageServed() const;           // the pages whose arrows and viewer work
+  std::wstring CurrentItemPicture() const;  // Picture of the selected item of such a page
+  // The paint handler's part: the small picture again when the repainted clip rectangle holds
+  // its top-left or bottom-right corner.
+  void PaintSmallPicture(const RECT& clip);
+  ui::Surface PictureBitmap;
+  int32_t PictureIndex = 1;
+  bool PictureSeries = false;
+  bool PictureFramed = false;
+  std::array<ui::Surface, 30> DemoPictureCache;
+  // Runs the viewer modally; tests put their own run here.
+  std::function<void(TForm2& viewer)> ShowPictureViewer;
+  // What the pictures use from the list, the keyboard zones and the sounds (their own blocks
+  // declare them on their branches: keep one copy at merge).
+  std::array<CatalogueItem, 30> DemoTable;
+  std::array<ShotItem, 25> ShotTable;
+  std::array<CatalogueItem, 15> FullTable;
+  std::array<MovieItem, 15> MovieTable;
+  std::array<CatalogueItem, 15> ExtraTable;
+  uint8_t FocusZone = 1;
+  void CursorOff();
+  void DrawBorder(const RECT& rect, COLORREF color);
+  void PlayWAV(const std::wstring& name);
 
   bool DirExists(const std::wstring& path) const;
   std::wstring GetParentDir(const std::wstring& path) const;
@@ -167,6 +204,7 @@ class TForm1 : public ui::Form {
 
  private:
   void CreateLayout();
+  void SetUpPictureControls();
   void AdjustAutorunPolicy();
   Environment Env;
   Prompts& Ask;
