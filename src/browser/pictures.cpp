@@ -31,6 +31,14 @@ ui::Picture ArrowPicture(bool pointsRight, COLORREF colour) {
   return ui::Picture::FromSurface(std::move(arrow));
 }
 
+// A bitmap of its own with the same pixels. Blitted from the source's DC: its bitmap stays
+// selected there and cannot be selected into a second DC.
+ui::Surface CopyOf(const ui::Surface& source) {
+  ui::Surface copy(source.Width(), source.Height());
+  if (!copy.Empty()) BitBlt(copy.Dc(), 0, 0, copy.Width(), copy.Height(), source.Dc(), 0, 0, SRCCOPY);
+  return copy;
+}
+
 }  // namespace
 
 void TForm1::SetUpPictureControls() {
@@ -83,7 +91,7 @@ bool TForm1::LoadSmallPicture(const std::wstring& p) {
       cached = LoadBitmapPicture(plan->file);
       demo.PictureCached = true;
     }
-    PictureBitmap = ui::Surface::FromBitmap(cached.Bitmap());
+    PictureBitmap = CopyOf(cached);
   } else {
     PictureBitmap = LoadBitmapPicture(plan->file);
   }
