@@ -1,7 +1,6 @@
 // Events from the system rather than from browsing: AutoPlay, removal of the CD, the poll that
 // waits for an installer, the debug clicks and sounds.
 #include <windows.h>
-#include <mmsystem.h>
 #include <shellapi.h>
 
 #include <cwctype>
@@ -71,16 +70,6 @@ void TForm1::CDNumberLabelClick() {
 void TForm1::SloganImageClick() {
   if (DebugMode)
     ShellExecuteW(Handle(), L"open", (CdMenuDir + L"ZARVO95.INI").c_str(), nullptr, nullptr, SW_SHOWNORMAL);
-}
-
-void TForm1::PlayWAV(const std::wstring& name) {
-  const HRSRC found = FindResourceW(nullptr, name.c_str(), L"WAVE");
-  if (!found) return;
-  const HGLOBAL loaded = LoadResource(nullptr, found);
-  if (!loaded) return;
-  if (const void* sound = LockResource(loaded))
-    PlaySoundW(static_cast<const wchar_t*>(sound), nullptr, SND_MEMORY | SND_SYNC | SND_NODEFAULT);
-  FreeResource(loaded);
 }
 
 }  // namespace zarvo

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,7 @@
 #include "ui/image.h"
 #include "ui/label.h"
 #include "ui/paint_box.h"
+#include "ui/surface.h"
 #include "ui/timer.h"
 
 namespace zarvo {
@@ -32,6 +34,8 @@ class InstallRecords;
 // Where the slogan of the display language is shown: the strip between the frame lines at the top,
 // right of the disc marks.
 inline constexpr RECT kSloganRect{340, 35, 560, 55};
+
+class TForm2;
 
 class TForm1 : public ui::Form, public CatalogueTables {
  public:
@@ -74,6 +78,31 @@ class TForm1 : public ui::Form, public CatalogueTables {
   void AddPage(uint8_t type);
   void DisplayPages();
   void RebuildMenu();
+
+  // Pictures: the small picture and its series, the arrows, the picture frame, the viewer.
+  bool LoadSmallPicture(const std::wstring& p);
+  bool PrevPicture(const std::wstring& p) const;
+  bool NextPicture(const std::wstring& p) const;
+  void LeftSpot2Click();
+  void RightSpot2Click();
+  void SmallImageClick();
+  void SelectSmallImage();
+  bool PicturePageServed() const;           // the pages whose arrows and viewer work
+  std::wstring CurrentItemPicture() const;  // Picture of the selected item of such a page
+  // The paint handler's part: the small picture again when the repainted clip rectangle holds
+  // its top-left or bottom-right corner.
+  void PaintSmallPicture(const RECT& clip);
+  ui::Surface PictureBitmap;
+  int32_t PictureIndex = 1;
+  bool PictureSeries = false;
+  bool PictureFramed = false;
+  std::array<ui::Surface, 30> DemoPictureCache;
+  // Runs the viewer modally; tests put their own run here.
+  std::function<void(TForm2& viewer)> ShowPictureViewer;
+  // What the pictures use from the list and the keyboard zones.
+  uint8_t FocusZone = 1;
+  void CursorOff();
+  void DrawBorder(const RECT& rect, COLORREF color);
 
   bool DirExists(const std::wstring& path) const;
   std::wstring GetParentDir(const std::wstring& path) const;
@@ -206,6 +235,7 @@ class TForm1 : public ui::Form, public CatalogueTables {
   void ShowSelectionAgain();
   void SelectFirstMenuEntry();
   void OpenMenuEntriesOfPage(uint8_t page);
+  void SetUpPictureControls();
   void AdjustAutorunPolicy();
   InstallRecords Records() const;
   // Placeholders for the list and page refresh after an awaited install.

@@ -96,7 +96,7 @@ def build(issue, exe):
             files = layout.item_files(kind, len(entries) + 1, keys, issue.edition, code_page)
             if issue.holds(item.disc if kind.reads_cd else 1):
                 tree.add_files(files.cd_files, code_page)
-            tree.add_files(layout.picture_files(keys.get("Picture", "")), code_page)
+            tree.add_files(layout.picture_files(keys.get("Picture", ""), item.pictures), code_page)
             entries.append((keys, files))
         sections.append((kind, entries))
 

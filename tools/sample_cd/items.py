@@ -24,7 +24,7 @@ DEMOS = [
         "Gamename": "RALLY.EXE", "Readmename": "README.TXT",
         "InstallType": 2, "DirDetect": 0, "Flags": 12, "UnpackedSize": UnpackedSize(),
         "Uninstall": "DG",
-    }),
+    }, pictures=11),  # a series long enough to page from 09 to 10
     Item({
         "Name": "Bolt & Nut Racing",
         "Firm": "Gearbox Kids",
@@ -402,7 +402,7 @@ SHOTS = [
         "Describe1": "První obrázky z pokračování.",
         "Describe4": "Prvé obrázky z pokračovania.",
         "Date": "2Q01", "Picture": "LEGION",
-    }),
+    }, pictures=3),
     Item({
         "Name": "Sky Pirates", "Firm": "Cloud Nine Games",
         "Describe0": "Air battles over floating islands.",

@@ -18,7 +18,7 @@ class CdFile:
     role: str            # picks the producer (producers.PRODUCERS)
     owner: str           # what the file belongs to, for placeholders and picture seeds
     members: tuple = ()  # (path, bytes) of what an archive holds or an installer puts in place
-    text: tuple = ()     # lines of a text file
+    text: tuple = ()     # lines of a text file; the caption of a series picture
     keys: dict = None    # the item's catalogue keys, for the traces its installer leaves
 
 
@@ -214,13 +214,28 @@ def item_files(kind, index, keys, edition, code_page):
     return files
 
 
-def picture_files(picture):
-    """The single picture of an item in both colour folders ("NUL" or empty: no picture)."""
+def series_name(picture, k):
+    """Picture k of a series: two digits below 10 (RALLY09), plain decimal from 10 on (RALLY10)."""
+    return f"{picture}{k:02d}"
+
+
+def picture_files(picture, count=0):
+    """An item's pictures ("NUL" or empty: none). A single picture is a bitmap in both colour
+    folders; a series of `count` is P01.JPG .. in the menu folder, with P01 also as bitmaps."""
     if picture in ("", "NUL"):
         return []
-    name = picture + ".BMP"
-    return [CdFile(("ZARVO", "RGB", name), "picture-rgb", picture),
-            CdFile(("ZARVO", "256", name), "picture-256", picture)]
+    if not count:
+        return _bitmaps(picture)
+    files = _bitmaps(series_name(picture, 1))
+    for k in range(1, count + 1):
+        name = series_name(picture, k)
+        files.append(CdFile(("ZARVO", name + ".JPG"), "picture-jpeg", name, text=(f"{k}", f"{count}")))
+    return files
+
+
+def _bitmaps(name):
+    return [CdFile(("ZARVO", "RGB", name + ".BMP"), "picture-rgb", name),
+            CdFile(("ZARVO", "256", name + ".BMP"), "picture-256", name)]
 
 
 def update_files(update, owner):

@@ -12,11 +12,14 @@ class Item:
     disc: the disc that holds it on a two-disc issue (kinds with a "CD" key only).
     needs_cd: the item runs only with its own CD in the drive (CD value 11 or 12).
     editions: the editions ([Main] Version) whose catalogue lists it.
+    pictures: 0 for a single picture (a bitmap in each colour folder); n for a series of n JPEG
+      pictures P01.JPG .. in the menu folder, whose first one also comes as bitmaps.
     """
     keys: dict
     disc: int = 1
     needs_cd: bool = False
     editions: tuple = ALL_EDITIONS
+    pictures: int = 0
 
 
 @dataclass(frozen=True)

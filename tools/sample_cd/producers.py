@@ -7,7 +7,7 @@ uninstallers) and the cheats-file writer replace their entry when they exist, an
 that role on every sample CD follows.
 """
 
-from . import bitmap
+from . import bitmap, jpeg_picture
 
 
 def _lines(lines, code_page):
@@ -64,6 +64,11 @@ def picture_256(cd_file, code_page):
     return bitmap.palette_colour(cd_file.owner)
 
 
+def picture_jpeg(cd_file, code_page):
+    number, count = (int(n) for n in cd_file.text)
+    return jpeg_picture.series_picture(cd_file.owner, number, count)
+
+
 PRODUCERS = {
     "archive": archive_placeholder,
     "installer": installer_placeholder,
@@ -76,6 +81,7 @@ PRODUCERS = {
     "text": text_file,
     "picture-rgb": picture_rgb,
     "picture-256": picture_256,
+    "picture-jpeg": picture_jpeg,
 }
 
 

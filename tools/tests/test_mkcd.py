@@ -101,6 +101,27 @@ def program_files(game_name):
     return [e[:e.find(" ", e.rfind("."))] if " " in e[e.rfind("."):] else e for e in entries]
 
 
+def pictures(catalogue):
+    """The Picture value of every item that names one ("NUL": none)."""
+    return [s.get("Picture", "") for prefix, count_key, _, _ in KINDS
+            for s in catalogue.sections(prefix, count_key) if s.get("Picture", "") not in ("", "NUL")]
+
+
+def series_name(picture, k):
+    return f"{picture}{k:02d}"
+
+
+def jpeg_size(data):
+    """Width and height from the first start-of-frame marker of a JPEG file."""
+    at = 2
+    while at < len(data):
+        marker, length = data[at + 1], int.from_bytes(data[at + 2:at + 4], "big")
+        if 0xC0 <= marker <= 0xC2:
+            return int.from_bytes(data[at + 7:at + 9], "big"), int.from_bytes(data[at + 5:at + 7], "big")
+        at += 2 + length
+    return None
+
+
 def item_disc(prefix, section, catalogue):
     if catalogue.count("NumberOfCDs") < 2 or prefix not in WITH_CD_KEY:
         return 1
@@ -113,9 +134,6 @@ def named_paths(catalogue):
     for prefix, count_key, _, folder in KINDS:
         for n, s in enumerate(catalogue.sections(prefix, count_key), 1):
             disc = item_disc(prefix, s, catalogue)
-            picture = s.get("Picture", "")
-            if picture and picture != "NUL":
-                paths += [(0, f"ZARVO\\RGB\\{picture}.BMP"), (0, f"ZARVO\\256\\{picture}.BMP")]
             if folder is None:
                 continue
             base = folder + "\\" + s.get("InstallDir", "") if folder else s.get("InstallDir", "")
@@ -234,13 +252,43 @@ class SampleCdTest(unittest.TestCase):
 
     def test_pictures_are_bitmaps_of_their_colour_depth(self):
         root = self.variants["czech"]
-        for _, path in named_paths(self.catalogue()):
-            if path.endswith(".BMP"):
-                data = find(root, path).read_bytes()
+        for folder, bits in (("RGB", 24), ("256", 8)):
+            files = list(find(root, f"ZARVO\\{folder}").iterdir())
+            self.assertTrue(files, folder)
+            for path in files:
+                data = path.read_bytes()
                 self.assertEqual(data[:2], b"BM", path)
                 self.assertEqual(int.from_bytes(data[2:6], "little"), len(data), path)
-                bits = int.from_bytes(data[28:30], "little")
-                self.assertEqual(bits, 24 if "\\RGB\\" in path else 8, path)
+                self.assertEqual(int.from_bytes(data[28:30], "little"), bits, path)
+
+    def test_every_picture_is_a_single_bitmap_or_a_jpeg_series(self):
+        # The menu's rule: P.BMP in the colour folder, or else the series P01, P02 ... as JPEG
+        # files in the menu folder.
+        root = self.variants["czech"]
+        longest = 0
+        for picture in pictures(self.catalogue()):
+            if find(root, f"ZARVO\\RGB\\{picture}.BMP"):
+                self.assertIsNotNone(find(root, f"ZARVO\\256\\{picture}.BMP"), picture)
+                continue
+            count = 0
+            while find(root, f"ZARVO\\{series_name(picture, count + 1)}.JPG"):
+                count += 1
+            self.assertGreater(count, 0, f"{picture}: neither a bitmap nor a series")
+            for k in range(1, count + 1):
+                data = find(root, f"ZARVO\\{series_name(picture, k)}.JPG").read_bytes()
+                self.assertEqual(data[:2], b"\xff\xd8", picture)
+                self.assertEqual(jpeg_size(data), (640, 480), picture)
+            longest = max(longest, count)
+        self.assertGreaterEqual(longest, 10, "a series must page across P09 and P10")
+
+    def test_series_pictures_differ(self):
+        root = self.variants["czech"]
+        first = find(root, "ZARVO\\RALLY09.JPG").read_bytes()
+        self.assertNotEqual(first, find(root, "ZARVO\\RALLY10.JPG").read_bytes())
+
+    def test_an_item_without_picture(self):
+        values = [s.get("Picture") for prefix, key, _, _ in KINDS for s in self.catalogue().sections(prefix, key)]
+        self.assertIn("NUL", values)
 
     def test_czech_letters_round_trip_through_cp1250(self):
         cat = self.catalogue()

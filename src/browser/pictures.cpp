@@ -1,0 +1,178 @@
+// The small picture of the selected item, its series, the two arrows and the picture frame.
+#include <stdexcept>
+
+#include "browser/pages.h"
+#include "browser/picture_loading.h"
+#include "browser/unit2.h"
+#include "browser/zarvo_f.h"
+#include "core/picture_names.h"
+#include "platform/files.h"
+
+namespace zarvo {
+namespace {
+
+constexpr COLORREF kFrameWhite = RGB(255, 255, 255);
+
+// An arrow of the picture's series, 8 x 16, drawn on a black key that the image leaves out.
+ui::Picture ArrowPicture(bool pointsRight, COLORREF colour) {
+  ui::Surface arrow(8, 16);
+  arrow.Fill(RGB(0, 0, 0));
+  const POINT right[3] = {{1, 1}, {6, 8}, {1, 14}};
+  const POINT left[3] = {{6, 1}, {1, 8}, {6, 14}};
+  HBRUSH brush = CreateSolidBrush(colour);
+  HPEN pen = CreatePen(PS_SOLID, 1, colour);
+  HGDIOBJ oldBrush = SelectObject(arrow.Dc(), brush);
+  HGDIOBJ oldPen = SelectObject(arrow.Dc(), pen);
+  Polygon(arrow.Dc(), pointsRight ? right : left, 3);
+  SelectObject(arrow.Dc(), oldBrush);
+  SelectObject(arrow.Dc(), oldPen);
+  DeleteObject(brush);
+  DeleteObject(pen);
+  return ui::Picture::FromSurface(std::move(arrow));
+}
+
+// A bitmap of its own with the same pixels. Blitted from the source's DC: its bitmap stays
+// selected there and cannot be selected into a second DC.
+ui::Surface CopyOf(const ui::Surface& source) {
+  ui::Surface copy(source.Width(), source.Height());
+  if (!copy.Empty()) BitBlt(copy.Dc(), 0, 0, copy.Width(), copy.Height(), source.Dc(), 0, 0, SRCCOPY);
+  return copy;
+}
+
+}  // namespace
+
+void TForm1::SetUpPictureControls() {
+  const COLORREF dim = RGB(128, 128, 128);
+  const COLORREF lit = RGB(255, 255, 255);
+  for (auto [image, right, colour] : {std::tuple{&LeftSpot, false, dim}, std::tuple{&LeftSpot2, false, lit},
+                                      std::tuple{&RightSpot, true, dim}, std::tuple{&RightSpot2, true, lit}}) {
+    image->SetPicture(ArrowPicture(right, colour));
+    image->SetTransparent(true);
+  }
+  Image1.OnClick = [this] { SmallImageClick(); };
+  LeftSpot2.OnClick = [this] { LeftSpot2Click(); };
+  RightSpot2.OnClick = [this] { RightSpot2Click(); };
+}
+
+bool TForm1::PicturePageServed() const {
+  // The Trailers page is served like the Hot shots page: its movies' series page the same way.
+  return CurrentPage == kDemosPage || CurrentPage == kHotshotsPage || CurrentPage == kFullsPage ||
+         CurrentPage == kExtraPage || CurrentPage == kTrailersPage;
+}
+
+std::wstring TForm1::CurrentItemPicture() const {
+  switch (CurrentPage) {
+    case kDemosPage:
+      return Entry(DemoTable, SelectedItem).Picture;
+    case kHotshotsPage:
+      return Entry(ShotTable, SelectedItem).Picture;
+    case kFullsPage:
+      return Entry(FullTable, SelectedItem).Picture;
+    case kExtraPage:
+      return Entry(ExtraTable, SelectedItem).Picture;
+    case kTrailersPage:
+      return Entry(MovieTable, SelectedItem).Picture;
+    default:
+      return {};
+  }
+}
+
+bool TForm1::LoadSmallPicture(const std::wstring& p) {
+  const auto plan = PlanSmallPicture(p, PictureIndex, CdMenuDir, ColorBits, FileExists);
+  if (!plan) return false;
+  PictureIndex = plan->index;
+  if (!plan->bitmap) {
+    PictureBitmap = LoadJpegPicture(plan->file, SmallPictureScale);
+  } else if (CurrentPage == kDemosPage) {
+    // Each demo's first picture is read from the CD once.
+    CatalogueItem& demo = Entry(DemoTable, SelectedItem);
+    ui::Surface& cached = DemoPictureCache.at(static_cast<size_t>(SelectedItem - 1));
+    if (!demo.PictureCached) {
+      cached = LoadBitmapPicture(plan->file);
+      demo.PictureCached = true;
+    }
+    PictureBitmap = CopyOf(cached);
+  } else {
+    PictureBitmap = LoadBitmapPicture(plan->file);
+  }
+  PaintBox1.Canvas().StretchDraw(Image1.BoundsRect(), PictureBitmap);
+
+  LeftSpot.Hide();
+  // Elsewhere the name with its extension is looked up, which never names a further picture.
+  const std::wstring series =
+      PicturePageServed() ? CurrentItemPicture() : plan->name + (plan->bitmap ? L".BMP" : L".JPG");
+  if (NextPicture(series)) {
+    RightSpot.SetVisible(ColorBits > 8);
+  } else {
+    RightSpot.Hide();
+    RightSpot2.Hide();
+  }
+  return plan->series;
+}
+
+void TForm1::PaintSmallPicture(const RECT& clip) {
+  if (!Image1.Visible() || PictureBitmap.Empty()) return;
+  const RECT picture = Image1.BoundsRect();
+  const auto inside = [&clip](int x, int y) {
+    return x >= clip.left && x <= clip.right && y >= clip.top && y <= clip.bottom;
+  };
+  if (inside(picture.left, picture.top) || inside(picture.right, picture.bottom))
+    PaintBox1.Canvas().StretchDraw(picture, PictureBitmap);
+}
+
+bool TForm1::PrevPicture(const std::wstring& p) const {
+  return FileExists(SeriesJpegPath(CdMenuDir, p, PictureIndex - 1));
+}
+
+bool TForm1::NextPicture(const std::wstring& p) const {
+  return FileExists(SeriesJpegPath(CdMenuDir, p, PictureIndex + 1));
+}
+
+void TForm1::LeftSpot2Click() {
+  if (!LeftSpot.Visible()) return;
+  --PictureIndex;
+  const std::wstring picture = CurrentItemPicture();
+  LoadSmallPicture(picture);
+  if (PrevPicture(picture)) {
+    LeftSpot.Show();
+  } else {
+    LeftSpot.Hide();
+    LeftSpot2.Hide();
+  }
+  RightSpot.Show();
+}
+
+void TForm1::RightSpot2Click() {
+  if (!RightSpot.Visible()) return;
+  ++PictureIndex;
+  const std::wstring picture = CurrentItemPicture();
+  LoadSmallPicture(picture);
+  if (NextPicture(picture)) {
+    RightSpot.Show();
+  } else {
+    RightSpot.Hide();
+    RightSpot2.Hide();
+  }
+  LeftSpot.Show();
+}
+
+void TForm1::SmallImageClick() {
+  if (!PictureSeries || !PicturePageServed()) return;
+  TForm2 viewer(*this);
+  if (ShowPictureViewer) {
+    ShowPictureViewer(viewer);
+  } else {
+    viewer.ShowModal();
+  }
+}
+
+void TForm1::SelectSmallImage() {
+  if (!PicturePageServed()) return;
+  CursorOff();
+  if (!PictureSeries) return;
+  FocusZone = 3;
+  PictureFramed = true;
+  DrawBorder(Image1.BoundsRect(), kFrameWhite);
+}
+
+}  // namespace zarvo

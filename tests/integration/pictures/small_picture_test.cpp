@@ -1,0 +1,200 @@
+#include "browser/unit2.h"
+#include "picture_fixture.h"
+
+namespace zarvo::testing {
+namespace {
+
+using SmallPictureTest = PictureTest;
+
+TEST_F(SmallPictureTest, NulShowsNothingAndChangesNothing) {
+  form.DemoTable[0].Picture = L"NUL";
+  form.PictureIndex = 3;
+  form.RightSpot.Show();
+  EXPECT_FALSE(form.LoadSmallPicture(L"NUL"));
+  EXPECT_EQ(form.PictureIndex, 3);
+  EXPECT_TRUE(form.PictureBitmap.Empty());
+  EXPECT_TRUE(form.RightSpot.Visible());
+  EXPECT_FALSE(form.DemoTable[0].PictureCached);
+}
+
+TEST_F(SmallPictureTest, SinglePictureFromTheColourFolderOfTheScreen) {
+  WriteBitmap(L"RGB\\SOLO.BMP", 0x20C040);
+  WriteBitmap(L"256\\SOLO.BMP", 0x804020);
+  WriteSeries(L"SOLO", 2);  // a series beside a single picture is never looked at
+  form.CurrentPage = kHotshotsPage;
+  form.ShotTable[0].Picture = L"SOLO";
+  form.PictureIndex = 2;
+  EXPECT_FALSE(form.LoadSmallPicture(L"SOLO"));
+  EXPECT_EQ(form.PictureIndex, 1);
+  EXPECT_EQ(form.PictureBitmap.Width(), 40);
+  EXPECT_EQ(SmallPictureColour(), 0x20C040u) << "stretched into the picture's place at once";
+  EXPECT_FALSE(form.LeftSpot.Visible());
+
+  form.ColorBits = 8;
+  EXPECT_FALSE(form.LoadSmallPicture(L"SOLO"));
+  EXPECT_EQ(Rgb(form.PictureBitmap.Pixel(5, 5)), 0x804020u);
+}
+
+TEST_F(SmallPictureTest, DemosReadTheirFirstBitmapOnce) {
+  WriteBitmap(L"RGB\\SOLO.BMP", 0x20C040);
+  form.DemoTable[1].Picture = L"SOLO";
+  form.SelectedItem = 2;
+  form.LoadSmallPicture(L"SOLO");
+  EXPECT_TRUE(form.DemoTable[1].PictureCached);
+  EXPECT_FALSE(form.DemoTable[0].PictureCached);
+  EXPECT_EQ(form.DemoPictureCache[1].Width(), 40);
+
+  // A new file of another colour in its place: the cache hides it.
+  WriteBitmap(L"RGB\\SOLO.BMP", 0xFF00FF);
+  EXPECT_FALSE(form.LoadSmallPicture(L"SOLO"));
+  EXPECT_EQ(Rgb(form.PictureBitmap.Pixel(5, 5)), 0x20C040u);
+
+  // Other pages read the file every time.
+  form.CurrentPage = kFullsPage;
+  form.FullTable[1].Picture = L"SOLO";
+  form.LoadSmallPicture(L"SOLO");
+  EXPECT_EQ(Rgb(form.PictureBitmap.Pixel(5, 5)), 0xFF00FFu);
+}
+
+TEST_F(SmallPictureTest, SeriesDecodesJpegsSmallAndShowsTheRightArrow) {
+  WriteSeries(L"SER", 3);
+  form.DemoTable[0].Picture = L"SER";
+  EXPECT_TRUE(form.LoadSmallPicture(L"SER"));
+  EXPECT_EQ(form.PictureBitmap.Width(), 32) << "half size below 400 pixels";
+  EXPECT_TRUE(NearColour(SmallPictureColour(), SeriesColour(1)));
+  EXPECT_TRUE(form.RightSpot.Visible());
+  EXPECT_FALSE(form.LeftSpot.Visible());
+  EXPECT_FALSE(form.DemoTable[0].PictureCached) << "only bitmaps are cached";
+
+  form.ColorBits = 8;
+  EXPECT_TRUE(form.LoadSmallPicture(L"SER"));
+  EXPECT_FALSE(form.RightSpot.Visible()) << "256 colours never show the right arrow";
+}
+
+TEST_F(SmallPictureTest, WidePicturesAreDecodedAtAQuarter) {
+  WriteSeries(L"WIDE", 1, 640, 480);
+  form.DemoTable[0].Picture = L"WIDE";
+  EXPECT_TRUE(form.LoadSmallPicture(L"WIDE"));
+  EXPECT_EQ(form.PictureBitmap.Width(), 160);
+  EXPECT_EQ(form.PictureBitmap.Height(), 120);
+  EXPECT_FALSE(form.RightSpot.Visible()) << "one picture: nothing next";
+}
+
+TEST_F(SmallPictureTest, FirstPictureOfASeriesMayBeABitmap) {
+  WriteSeries(L"SER", 2);
+  WriteBitmap(L"RGB\\SER01.BMP", 0x123456);
+  form.DemoTable[0].Picture = L"SER";
+  EXPECT_TRUE(form.LoadSmallPicture(L"SER"));
+  EXPECT_EQ(Rgb(form.PictureBitmap.Pixel(1, 1)), 0x123456u);
+  EXPECT_TRUE(form.DemoTable[0].PictureCached);
+  form.PictureIndex = 2;
+  EXPECT_TRUE(form.LoadSmallPicture(L"SER"));
+  EXPECT_TRUE(NearColour(Rgb(form.PictureBitmap.Pixel(1, 1)), SeriesColour(2)));
+}
+
+TEST_F(SmallPictureTest, ArrowsPageAcrossNineAndTen) {
+  WriteSeries(L"LONG", 11);
+  form.DemoTable[0].Picture = L"LONG";
+  form.PictureIndex = 9;
+  form.PictureSeries = form.LoadSmallPicture(L"LONG");
+  ASSERT_TRUE(form.RightSpot.Visible());
+
+  form.RightSpot2Click();
+  EXPECT_EQ(form.PictureIndex, 10);
+  EXPECT_TRUE(NearColour(SmallPictureColour(), SeriesColour(10)));
+  EXPECT_TRUE(form.LeftSpot.Visible());
+  EXPECT_TRUE(form.RightSpot.Visible());
+
+  form.LeftSpot2Click();
+  EXPECT_EQ(form.PictureIndex, 9);
+  EXPECT_TRUE(NearColour(SmallPictureColour(), SeriesColour(9)));
+
+  form.PictureIndex = 10;
+  form.RightSpot.Show();
+  form.RightSpot2.Show();
+  form.RightSpot2Click();
+  EXPECT_EQ(form.PictureIndex, 11);
+  EXPECT_FALSE(form.RightSpot.Visible()) << "the last picture";
+  EXPECT_FALSE(form.RightSpot2.Visible());
+  form.RightSpot2Click();
+  EXPECT_EQ(form.PictureIndex, 11) << "a hidden arrow does nothing";
+}
+
+TEST_F(SmallPictureTest, LeftArrowHidesAtTheFirstPicture) {
+  WriteSeries(L"SER", 3);
+  form.DemoTable[0].Picture = L"SER";
+  form.PictureIndex = 2;
+  form.LoadSmallPicture(L"SER");
+  form.LeftSpot.Show();
+  form.LeftSpot2.Show();
+  form.LeftSpot2Click();
+  EXPECT_EQ(form.PictureIndex, 1);
+  EXPECT_FALSE(form.LeftSpot.Visible());
+  EXPECT_FALSE(form.LeftSpot2.Visible());
+  EXPECT_TRUE(form.RightSpot.Visible());
+}
+
+TEST_F(SmallPictureTest, MissingSeriesIsAnErrorThatNamesTheFile) {
+  form.DemoTable[0].Picture = L"GONE";
+  try {
+    form.LoadSmallPicture(L"GONE");
+    FAIL();
+  } catch (const std::runtime_error& error) {
+    EXPECT_NE(std::string(error.what()).find("GONE01.JPG"), std::string::npos) << error.what();
+  }
+}
+
+TEST_F(SmallPictureTest, FrameAndViewerOnlyForASeriesOnTheServedPages) {
+  WriteSeries(L"SER", 2);
+  WriteBitmap(L"RGB\\SOLO.BMP", 0x20C040);
+  int viewersShown = 0;
+  form.ShowPictureViewer = [&viewersShown](TForm2&) { ++viewersShown; };
+  const struct {
+    uint8_t page;
+    const wchar_t* picture;
+    bool framed;
+  } cases[] = {
+      {kDemosPage, L"SER", true},     {kHotshotsPage, L"SER", true}, {kFullsPage, L"SER", true},
+      {kExtraPage, L"SER", true},     {kTrailersPage, L"SER", true}, {kDemosPage, L"SOLO", false},
+      {kDemosPage, L"NUL", false},    {kSharewarePage, L"SER", false},
+  };
+  for (const auto& c : cases) {
+    form.CurrentPage = c.page;
+    form.DemoTable[0].Picture = form.FullTable[0].Picture = form.ExtraTable[0].Picture = c.picture;
+    form.ShotTable[0].Picture = form.MovieTable[0].Picture = c.picture;
+    form.PictureIndex = 1;
+    form.PictureSeries = form.LoadSmallPicture(c.picture);
+    form.FocusZone = 1;
+    form.PictureFramed = false;
+    viewersShown = 0;
+    form.SelectSmallImage();
+    form.SmallImageClick();
+    EXPECT_EQ(form.FocusZone, c.framed ? 3 : 1) << int(c.page) << " " << c.picture;
+    EXPECT_EQ(form.PictureFramed, c.framed) << int(c.page) << " " << c.picture;
+    EXPECT_EQ(viewersShown, c.framed ? 1 : 0) << int(c.page) << " " << c.picture;
+  }
+}
+
+TEST_F(SmallPictureTest, ClickOnThePictureOpensTheViewer) {
+  WriteSeries(L"SER", 2);
+  form.DemoTable[0].Picture = L"SER";
+  form.PictureSeries = form.LoadSmallPicture(L"SER");
+  std::wstring shown;
+  form.ShowPictureViewer = [&shown](TForm2& viewer) { shown = viewer.PictureName; };
+  form.Image1.OnClick();
+  EXPECT_EQ(shown, L"SER");
+}
+
+TEST_F(SmallPictureTest, RepaintDrawsThePictureWhenTheClipHoldsACorner) {
+  WriteBitmap(L"RGB\\SOLO.BMP", 0x20C040);
+  form.CurrentPage = kHotshotsPage;
+  form.LoadSmallPicture(L"SOLO");
+  form.PaintBox1.Canvas().FillRect(form.Image1.BoundsRect());  // white brush: wipe it
+  form.PaintSmallPicture(RECT{300, 100, 454, 236});              // inside, but holds no corner
+  EXPECT_EQ(SmallPictureColour(), 0xFFFFFFu);
+  form.PaintSmallPicture(RECT{400, 200, 455, 237});  // holds the bottom-right corner exactly
+  EXPECT_EQ(SmallPictureColour(), 0x20C040u);
+}
+
+}  // namespace
+}  // namespace zarvo::testing
