@@ -14,6 +14,8 @@
 
 #include "app/environment.h"
 #include "browser/control_row.h"
+#include "browser/detail_rules.h"
+#include "catalogue/records.h"
 #include "platform/ansi_ini_file.h"
 #include "platform/ini_file.h"
 #include "platform/prompts.h"
@@ -22,6 +24,7 @@
 #include "ui/image.h"
 #include "ui/label.h"
 #include "ui/paint_box.h"
+#include "ui/surface.h"
 
 namespace zarvo {
 
@@ -29,7 +32,7 @@ namespace zarvo {
 // the issue number.
 inline constexpr RECT kSloganRect{170, 8, 540, 36};
 
-class TForm1 : public ui::Form {
+class TForm1 : public ui::Form, public CatalogueTables {
  public:
   // env: the machine as the program found it, or a test's own folders.
   TForm1(ui::Application& application, Environment env, Prompts& prompts);
@@ -57,6 +60,86 @@ class TForm1 : public ui::Form {
   void AddPage(uint8_t type);
   void DisplayPages();
   void RebuildMenu();
+
+  // Browser: pages, list, detail panel, menu highlight and painting.
+  void SetDemosPage();
+  void SetSharewarePage();
+  void SetUpdatesPage();
+  void SetFilmsPage();
+  void SetReadersPage();
+  void SetHotshotsPage();
+  void SetFullsPage();
+  void SetDriversPage();
+  void SetThemesPage();
+  void SetInstalledPage();
+  void SetCheaterPage();
+  void SetCheater2Page();
+  void SetDorvikPage();
+  void SetCreditsPage();
+  void SetCustom2Page();
+  void SetExtraPage();
+  void SetStart();
+  void ResetBigList();
+  void HideLabels();
+  void PageSelect();
+  void SetInit();
+  void SetFinit();
+  void InvalidateLine();
+  void FillList();
+  void ClearList();
+  uint8_t AssignTempNumber(uint8_t page) const;
+  void ScrollListDown();
+  void ScrollListUp();
+  void UpdateScrollBar(int x, int y);
+  void ShowListBorder(uint8_t row);
+  bool ShowCursor(uint8_t code);
+  void SetListOff();
+  void CursorOff();
+  void DrawBorder(RECT rect, COLORREF colour);
+  void ClearBorder(RECT rect, bool force);
+  ui::Label* AssignObject(uint8_t code);
+  bool DemosLabelTest(uint8_t index) const;
+  void DemosLabelClick(uint8_t index);
+  std::vector<std::wstring> AssignTempNamesList(uint8_t page) const;
+  uint8_t FindPosition(uint8_t key) const;
+  void ClampSelection();
+  void JumpToSelection();
+  // Entries of the lists that the Installed, Cheats and Cheat list pages keep.
+  std::vector<std::wstring> OtherPageEntries(uint8_t page) const;
+  void ChangeColor(uint8_t row);
+  void SetDemos();
+  void SetFulls();
+  void SetShare();
+  void SetUpdates();
+  void SetFilms();
+  void SetReaders();
+  void SetShots();
+  void SetDrivers();
+  void SetThemes();
+  void SetInstalled();
+  void SetCheater();
+  void SetCheater2();
+  void SetExtra();
+  void WhatCD(int32_t disc);
+  std::wstring CreateDate(const std::wstring& code);
+  void CheckDemo(CatalogueItem& item);
+  bool LoadSmallPicture(const std::wstring& name);
+  void SelectSmallImage();
+  void WriteLongText();
+  void RunButtonClick();
+  void ReadmeButtonClick();
+  void InstallButtonClick();
+  void UnButtonClick();
+  void MainButtonClick(int32_t k);
+  void Invert(int32_t k);
+  void UnInvert(int32_t k);
+  void DrawInvert(ui::Image& button, ui::Label& label);
+  void DrawUnInvert(ui::Image& button);
+  void InvertingProc(int32_t a);
+  void PaintBox1Paint();
+  void DrawLines();
+  // Text n of the display language.
+  std::wstring LanguageText(int n) const;
 
   bool DirExists(const std::wstring& path) const;
   std::wstring GetParentDir(const std::wstring& path) const;
@@ -101,6 +184,19 @@ class TForm1 : public ui::Form {
   std::vector<std::wstring> CheatGames;
   bool DetailBusy = false;
   bool UninstallRunning = false;
+
+  // Browser: page, list, frame and keyboard-zone state.
+  std::wstring SavedTechCaption;
+  int32_t PreviousItem = 0;
+  uint8_t MarkedRow = 0;
+  uint8_t CursorTarget = 0;
+  uint8_t FocusZone = 0;
+  bool ThumbDragging = false;
+  // Kept by the pictures and the long-text viewer; the pages and the painting read them.
+  int32_t PictureIndex = 0;
+  bool PictureSeries = false;
+  ui::Surface PictureBitmap;
+  bool LongTextMode = false;
 
   // Section menu: entries 1..MenuCount in display order.
   struct MenuEntry {
@@ -167,6 +263,19 @@ class TForm1 : public ui::Form {
 
  private:
   void CreateLayout();
+  void WireBrowserEvents();
+  void OpenPageHead(uint8_t page, bool pictureShown, bool textShown);
+  void OpenPageTail();
+  void OpenPage(uint8_t page);
+  // The item of a catalogue-item page's row n, or nullptr (another kind of page, n past the count).
+  const CatalogueItem* ListedItem(uint8_t page, int32_t n) const;
+  // The selected item lies on the disc in the drive: its row is white, or the issue has one disc.
+  bool SelectedAvailable() const;
+  // The background art's pixels of rect back onto the paint surface.
+  void RestoreBackground(const RECT& rect);
+  void ApplyRowStyling();
+  void ShowDetailFlags(const FlagMarks& marks, bool demoHints);
+  void ShowInstallActions(const CatalogueItem& item);
   void AdjustAutorunPolicy();
   Environment Env;
   Prompts& Ask;
