@@ -12,6 +12,10 @@ void OpenEmptyPage(TForm1& form, uint8_t page) {
   form.SetStart();
   form.CurrentPage = page;
   form.HideLabels();
+  // What the section pages put in the picture's place and the description go too.
+  form.Image1.Hide();
+  form.UpdatesVersionLabel.Hide();
+  form.TextLabel.SetCaption(L"");
   form.ClearList();
 }
 
