@@ -140,6 +140,9 @@ TEST_F(ItemListTest, HoverMovesTheCursorFrameToRowsWithItems) {
   HoverRow(9);
   EXPECT_EQ(form.CursorTarget, 4) << "no item in row 9";
   EXPECT_EQ(form.FocusZone, 1);
+  form.DetailBusy = true;
+  HoverRow(2);
+  EXPECT_EQ(form.CursorTarget, 4) << "refused while a detail filler runs";
 }
 
 TEST_F(ItemListTest, FewColoursRepaintTheFrameInsteadOfCopying) {
