@@ -19,10 +19,10 @@ class MainWindowDisplay final : public DisplayModeSwitch {
 }  // namespace
 
 void TForm1::SetSetupPage() {
-  if (LongTextMode) SelectFirstMenuEntry();
+  if (LongTextMode) MainButtonClick(1);
   MainWindowDisplay display(*this);
   TForm4 box(*this, display);
-  RemoveCursorFrame();
+  CursorOff();
   PrepareSettingsBox(box);
   if (LanguageQuestion) {
     BlankWindowBehindQuestion();
@@ -33,23 +33,20 @@ void TForm1::SetSetupPage() {
   if (changed || LanguageQuestion) {
     SettingsFile->WriteInteger(L"Main", L"Language3", DisplayLanguage);
     ChangeLanguage();
-    ShowSelectionAgain();
-    SelectFirstMenuEntry();
+    PageSelect();
+    MainButtonClick(1);
   }
 }
 
 // Only the language can be chosen at the first start: nothing of the menu shows behind the box.
 void TForm1::BlankWindowBehindQuestion() {
-  for (int row = 1; row <= 15; ++row) DemosLabel[row].SetCaption(L"");
+  ClearList();
   for (int k = 1; k <= 9; ++k) MainLabel[k].SetCaption(L"");
   JezdecPicture.Hide();
   UpdatesVersionLabel.Hide();
+  HideLabels();
+  FillList();
+  InvalidateLine();
 }
-
-// Placeholders: the list frames, the detail panel and the menu selection arrive with the
-// browser pages.
-void TForm1::RemoveCursorFrame() {}
-void TForm1::ShowSelectionAgain() {}
-void TForm1::SelectFirstMenuEntry() {}
 
 }  // namespace zarvo

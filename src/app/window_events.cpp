@@ -56,9 +56,9 @@ void TForm1::Timer1Timer() {
   CheckDemo(*item);
   if (!item->CanRun) return;
   SelectedItem = WatchedItem;
-  PlaceholderFillList();
+  FillList();
   App().ProcessMessages();
-  PlaceholderPageSelect();
+  PageSelect();
   Timer1.SetEnabled(false);
   App().SetCursor(nullptr);
 }

@@ -145,6 +145,7 @@ void TForm1::CreateLayout() {
   ExitLabel.SetCaption(L"Exit");
   ExitLabel.OnClick = [this] { ExitLabelClick(); };
   SetUpPictureControls();
+  WireBrowserEvents();
 }
 
 }  // namespace zarvo

@@ -1,45 +1,17 @@
 #include "browser/picture_loading.h"
 
+#include "platform/files.h"
+
 #include <windows.h>
 
 #include <cstdint>
-#include <stdexcept>
 #include <vector>
 
 namespace zarvo {
 namespace {
 
-std::string Utf8(const std::wstring& text) {
-  const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0,
-                                       nullptr, nullptr);
-  std::string bytes(static_cast<size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), bytes.data(), size, nullptr,
-                      nullptr);
-  return bytes;
-}
-
 [[noreturn]] void CannotRead(const std::wstring& path) {
-  throw std::runtime_error("Cannot open file \"" + Utf8(path) + "\".");
-}
-
-// Pictures are read into memory whole; a CD picture is far below this.
-constexpr LONGLONG kMaxPictureBytes = 64LL << 20;
-
-std::vector<std::uint8_t> ReadWholeFile(const std::wstring& path) {
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                            FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-  if (file == INVALID_HANDLE_VALUE) CannotRead(path);
-  std::vector<std::uint8_t> bytes;
-  LARGE_INTEGER size{};
-  bool ok = GetFileSizeEx(file, &size) && size.QuadPart <= kMaxPictureBytes;
-  if (ok) {
-    bytes.resize(static_cast<size_t>(size.QuadPart));
-    DWORD read = 0;
-    ok = ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) && read == bytes.size();
-  }
-  CloseHandle(file);
-  if (!ok) CannotRead(path);
-  return bytes;
+  throw FileError(L"Cannot open file \"" + path + L"\".");
 }
 
 }  // namespace
@@ -62,11 +34,14 @@ ui::Surface SurfaceFromImage(const DecodedImage& image) {
 }
 
 ui::Surface LoadJpegPicture(const std::wstring& path, const JpegScaleChoice& choose) {
-  const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
+  const std::string bytes = ReadWholeFile(path);
   try {
-    return SurfaceFromImage(DecodeJpeg(bytes, choose));
+    return SurfaceFromImage(
+        DecodeJpeg(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), choose));
   } catch (const JpegError& error) {
-    throw JpegError(Utf8(path) + ": " + error.what());
+    // libjpeg's messages are plain ASCII.
+    const std::string what = error.what();
+    throw FileError(path + L": " + std::wstring(what.begin(), what.end()));
   }
 }
 

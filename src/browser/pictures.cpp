@@ -77,23 +77,39 @@ std::wstring TForm1::CurrentItemPicture() const {
   }
 }
 
-bool TForm1::LoadSmallPicture(const std::wstring& p) {
-  const auto plan = PlanSmallPicture(p, PictureIndex, CdMenuDir, ColorBits, FileExists);
-  if (!plan) return false;
-  PictureIndex = plan->index;
-  if (!plan->bitmap) {
-    PictureBitmap = LoadJpegPicture(plan->file, SmallPictureScale);
+void TForm1::LoadPlannedPicture(const SmallPicturePlan& plan) {
+  if (!plan.bitmap) {
+    PictureBitmap = LoadJpegPicture(plan.file, SmallPictureScale);
   } else if (CurrentPage == kDemosPage) {
     // Each demo's first picture is read from the CD once.
     CatalogueItem& demo = Entry(DemoTable, SelectedItem);
     ui::Surface& cached = DemoPictureCache.at(static_cast<size_t>(SelectedItem - 1));
     if (!demo.PictureCached) {
-      cached = LoadBitmapPicture(plan->file);
+      cached = LoadBitmapPicture(plan.file);
       demo.PictureCached = true;
     }
     PictureBitmap = CopyOf(cached);
   } else {
-    PictureBitmap = LoadBitmapPicture(plan->file);
+    PictureBitmap = LoadBitmapPicture(plan.file);
+  }
+}
+
+bool TForm1::LoadSmallPicture(const std::wstring& p) {
+  const auto plan = PlanSmallPicture(p, PictureIndex, CdMenuDir, ColorBits, FileExists);
+  if (!plan) return false;
+  PictureIndex = plan->index;
+  try {
+    LoadPlannedPicture(*plan);
+  } catch (const FileError& error) {
+    // Reported, and the detail panel is finished without the picture: a filler that stopped here
+    // would leave the window refusing every menu click.
+    PictureBitmap = ui::Surface();
+    Image1.Invalidate();
+    RightSpot.Hide();
+    RightSpot2.Hide();
+    LeftSpot.Hide();
+    Ask.Error(error.Message());
+    return plan->series;
   }
   PaintBox1.Canvas().StretchDraw(Image1.BoundsRect(), PictureBitmap);
 

@@ -15,6 +15,7 @@
 
 #include "app/environment.h"
 #include "browser/control_row.h"
+#include "browser/detail_rules.h"
 #include "catalogue/records.h"
 #include "platform/ansi_ini_file.h"
 #include "platform/ini_file.h"
@@ -30,6 +31,7 @@
 namespace zarvo {
 
 class InstallRecords;
+struct SmallPicturePlan;
 
 // Where the slogan of the display language is shown: the strip between the frame lines at the top,
 // right of the disc marks.
@@ -99,10 +101,83 @@ class TForm1 : public ui::Form, public CatalogueTables {
   std::array<ui::Surface, 30> DemoPictureCache;
   // Runs the viewer modally; tests put their own run here.
   std::function<void(TForm2& viewer)> ShowPictureViewer;
-  // What the pictures use from the list and the keyboard zones.
-  uint8_t FocusZone = 1;
+
+  // Browser: pages, list, detail panel, menu highlight and painting.
+  void SetDemosPage();
+  void SetSharewarePage();
+  void SetUpdatesPage();
+  void SetFilmsPage();
+  void SetReadersPage();
+  void SetHotshotsPage();
+  void SetFullsPage();
+  void SetDriversPage();
+  void SetThemesPage();
+  void SetInstalledPage();
+  void SetCheaterPage();
+  void SetCheater2Page();
+  void SetDorvikPage();
+  void SetCreditsPage();
+  void SetCustom2Page();
+  void SetExtraPage();
+  void SetStart();
+  void ResetBigList();
+  void HideLabels();
+  void PageSelect();
+  void SetInit();
+  void SetFinit();
+  void InvalidateLine();
+  void FillList();
+  void ClearList();
+  uint8_t AssignTempNumber(uint8_t page) const;
+  void ScrollListDown();
+  void ScrollListUp();
+  void UpdateScrollBar(int x, int y);
+  void ShowListBorder(uint8_t row);
+  bool ShowCursor(uint8_t code);
+  void SetListOff();
   void CursorOff();
-  void DrawBorder(const RECT& rect, COLORREF color);
+  void DrawBorder(RECT rect, COLORREF colour);
+  void ClearBorder(RECT rect, bool force);
+  ui::Label* AssignObject(uint8_t code);
+  bool DemosLabelTest(uint8_t index) const;
+  void DemosLabelClick(uint8_t index);
+  std::vector<std::wstring> AssignTempNamesList(uint8_t page) const;
+  uint8_t FindPosition(uint8_t key) const;
+  void ClampSelection();
+  void JumpToSelection();
+  // Entries of the lists that the Installed, Cheats and Cheat list pages keep.
+  std::vector<std::wstring> OtherPageEntries(uint8_t page) const;
+  void ChangeColor(uint8_t row);
+  void SetDemos();
+  void SetFulls();
+  void SetShare();
+  void SetUpdates();
+  void SetFilms();
+  void SetReaders();
+  void SetShots();
+  void SetDrivers();
+  void SetThemes();
+  void SetInstalled();
+  void SetCheater();
+  void SetCheater2();
+  void SetExtra();
+  void WhatCD(int32_t disc);
+  std::wstring CreateDate(const std::wstring& code);
+  void WriteLongText();
+  void RunButtonClick();
+  void ReadmeButtonClick();
+  void InstallButtonClick();
+  void UnButtonClick();
+  void MainButtonClick(int32_t k);
+  void Invert(int32_t k);
+  void UnInvert(int32_t k);
+  void DrawInvert(ui::Image& button, ui::Label& label);
+  void DrawUnInvert(ui::Image& button);
+  void InvertingProc(int32_t a);
+  void PaintBox1Paint();
+  void DrawLines();
+  // Text n of the display language.
+  std::wstring LanguageText(int n) const;
 
   bool DirExists(const std::wstring& path) const;
   std::wstring GetParentDir(const std::wstring& path) const;
@@ -163,6 +238,14 @@ class TForm1 : public ui::Form, public CatalogueTables {
   std::vector<std::wstring> CheatGames;
   bool DetailBusy = false;
   bool UninstallRunning = false;
+
+  // Browser: page, list, frame and keyboard-zone state.
+  std::wstring SavedTechCaption;
+  int32_t PreviousItem = 0;
+  uint8_t MarkedRow = 0;
+  uint8_t CursorTarget = 0;
+  uint8_t FocusZone = 0;
+  bool ThumbDragging = false;
 
   // Section menu: entries 1..MenuCount in display order.
   struct MenuEntry {
@@ -231,16 +314,24 @@ class TForm1 : public ui::Form, public CatalogueTables {
   void CreateLayout();
   void OpenFirstPage();
   void BlankWindowBehindQuestion();
-  void RemoveCursorFrame();
-  void ShowSelectionAgain();
-  void SelectFirstMenuEntry();
   void OpenMenuEntriesOfPage(uint8_t page);
   void SetUpPictureControls();
+  void LoadPlannedPicture(const SmallPicturePlan& plan);
+  void WireBrowserEvents();
+  void OpenPageHead(uint8_t page, bool pictureShown, bool textShown);
+  void OpenPageTail();
+  void OpenPage(uint8_t page);
+  // The item of a catalogue-item page's row n, or nullptr (another kind of page, n past the count).
+  const CatalogueItem* ListedItem(uint8_t page, int32_t n) const;
+  // The selected item lies on the disc in the drive: its row is white, or the issue has one disc.
+  bool SelectedAvailable() const;
+  // The background art's pixels of rect back onto the paint surface.
+  void RestoreBackground(const RECT& rect);
+  void ApplyRowStyling();
+  void ShowDetailFlags(const FlagMarks& marks, bool demoHints);
+  void ShowInstallActions(const CatalogueItem& item);
   void AdjustAutorunPolicy();
   InstallRecords Records() const;
-  // Placeholders for the list and page refresh after an awaited install.
-  void PlaceholderFillList();
-  void PlaceholderPageSelect();
   Environment Env;
   Prompts& Ask;
 };

@@ -90,14 +90,21 @@ void TForm1::DisplayStartupMessages() {
   }
 }
 
-// Placeholder: the Demos page, the lit first entry and the list's keyboard zone arrive with the
-// browser pages.
+// The Demos page with the first menu entry lit and the list holding the keyboard.
 void TForm1::OpenFirstPage() {
+  SetDemosPage();
+  FillList();
+  CurrentEntry = 1;
+  HoverEntry = 1;
+  InvertingProc(0);
   InfoTextLines.clear();
+  FocusZone = 1;
   App().ProcessMessages();
 }
 
-// Placeholder: selecting menu entries arrives with the browser pages.
-void TForm1::OpenMenuEntriesOfPage(uint8_t) {}
+void TForm1::OpenMenuEntriesOfPage(uint8_t page) {
+  for (int k = 1; k <= MenuCount; ++k)
+    if (MenuEntries[k].page == page) MainButtonClick(k);
+}
 
 }  // namespace zarvo

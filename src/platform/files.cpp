@@ -9,14 +9,14 @@ namespace zarvo {
 std::string ReadWholeFile(const std::wstring& path) {
   const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                   FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) throw FileError(L"Cannot read the file " + path + L".");
+  if (file == INVALID_HANDLE_VALUE) throw FileError(L"Cannot open file \"" + path + L"\".");
   std::string content;
   char block[65536];
   DWORD read = 0;
   BOOL ok;
   while ((ok = ReadFile(file, block, sizeof block, &read, nullptr)) && read > 0) content.append(block, read);
   CloseHandle(file);
-  if (!ok) throw FileError(L"Cannot read the file " + path + L".");
+  if (!ok) throw FileError(L"Cannot open file \"" + path + L"\".");
   return content;
 }
 

@@ -134,14 +134,14 @@ TEST_F(SmallPictureTest, LeftArrowHidesAtTheFirstPicture) {
   EXPECT_TRUE(form.RightSpot.Visible());
 }
 
-TEST_F(SmallPictureTest, MissingSeriesIsAnErrorThatNamesTheFile) {
+TEST_F(SmallPictureTest, MissingSeriesIsReportedByNameAndLeavesNoPicture) {
   form.DemoTable[0].Picture = L"GONE";
-  try {
-    form.LoadSmallPicture(L"GONE");
-    FAIL();
-  } catch (const std::runtime_error& error) {
-    EXPECT_NE(std::string(error.what()).find("GONE01.JPG"), std::string::npos) << error.what();
-  }
+  EXPECT_TRUE(form.LoadSmallPicture(L"GONE"));
+  ASSERT_EQ(prompts.shown.size(), 1u);
+  EXPECT_EQ(prompts.shown[0].kind, L"error");
+  EXPECT_NE(prompts.shown[0].text.find(L"GONE01.JPG"), std::wstring::npos) << prompts.shown[0].text;
+  EXPECT_TRUE(form.PictureBitmap.Empty());
+  EXPECT_FALSE(form.RightSpot.Visible());
 }
 
 TEST_F(SmallPictureTest, FrameAndViewerOnlyForASeriesOnTheServedPages) {

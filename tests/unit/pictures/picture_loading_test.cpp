@@ -43,9 +43,9 @@ TEST_F(PictureLoadingTest, ErrorsNameTheFile) {
   try {
     LoadJpegPicture(notJpeg, SmallPictureScale);
     FAIL();
-  } catch (const JpegError& error) {
-    const std::string message = error.what();
-    EXPECT_NE(message.find("FAKE01.JPG: Not a JPEG file: starts with 0x42 0x4d"), std::string::npos) << message;
+  } catch (const FileError& error) {
+    const std::wstring message = error.Message();
+    EXPECT_NE(message.find(L"FAKE01.JPG: Not a JPEG file: starts with 0x42 0x4d"), std::wstring::npos) << message;
   }
   const std::wstring missing = folder.Path() + L"GONE01.JPG";
   for (const auto& load : {+[](const std::wstring& p) { LoadJpegPicture(p, SmallPictureScale); },
@@ -53,10 +53,10 @@ TEST_F(PictureLoadingTest, ErrorsNameTheFile) {
     try {
       load(missing);
       FAIL();
-    } catch (const std::runtime_error& error) {
-      const std::string message = error.what();
-      EXPECT_NE(message.find("Cannot open file \""), std::string::npos) << message;
-      EXPECT_NE(message.find("GONE01.JPG\""), std::string::npos) << message;
+    } catch (const FileError& error) {
+      const std::wstring message = error.Message();
+      EXPECT_NE(message.find(L"Cannot open file \""), std::wstring::npos) << message;
+      EXPECT_NE(message.find(L"GONE01.JPG\""), std::wstring::npos) << message;
     }
   }
 }

@@ -1,0 +1,21 @@
+// Start-up to the first painted Demos page, timed from the creation of the process.
+//   browser_start <figure file>
+#include <windows.h>
+#include <shellapi.h>
+
+#include "browser_session.h"
+#include "start_clock.h"
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  int count = 0;
+  wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (count < 2) return 2;
+  const std::wstring figureFile = argv[1];
+  LocalFree(argv);
+  zarvo::bench::BrowserSession session;
+  if (!session.Open()) return 1;
+  session.form->Update();  // the first paint: the Demos page on the screen
+  GdiFlush();
+  zarvo::bench::WriteFigure(figureFile, zarvo::bench::MillisecondsSinceProcessStart());
+  return 0;
+}

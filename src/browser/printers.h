@@ -1,0 +1,7 @@
+#pragma once
+// Whether the system has any printer to print on.
+namespace zarvo {
+
+bool PrinterInstalled();
+
+}  // namespace zarvo
