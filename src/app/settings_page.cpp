@@ -1,5 +1,6 @@
 // The settings box opened from the main window, and at the first start to ask for the language.
 #include "app/unit4.h"
+#include "browser/pages.h"
 #include "browser/zarvo_f.h"
 
 namespace zarvo {
@@ -17,6 +18,11 @@ class MainWindowDisplay final : public DisplayModeSwitch {
 };
 
 }  // namespace
+
+// The credits show no settings label.
+void TForm1::SetupLabelClick() {
+  if (CurrentPage != kCreditsPage) SetSetupPage();
+}
 
 void TForm1::SetSetupPage() {
   if (LongTextMode) MainButtonClick(1);

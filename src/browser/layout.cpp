@@ -144,6 +144,7 @@ void TForm1::CreateLayout() {
   At(ExitLabel, 593, 454);
   ExitLabel.SetCaption(L"Exit");
   ExitLabel.OnClick = [this] { ExitLabelClick(); };
+  SetupLabel.OnClick = [this] { SetupLabelClick(); };
   SetUpPictureControls();
   WireBrowserEvents();
 }

@@ -63,6 +63,7 @@ class TForm1 : public ui::Form, public CatalogueTables {
   // Long texts.
   void LoadLongText(const std::wstring& path);
   // Settings box.
+  void SetupLabelClick();
   void SetSetupPage();
   // Display mode.
   void SetFullScreen();

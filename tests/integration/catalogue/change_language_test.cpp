@@ -1,3 +1,5 @@
+#include "app/unit4.h"
+#include "browser/pages.h"
 #include "form_fixture.h"
 
 namespace zarvo {
@@ -66,6 +68,37 @@ TEST_F(FormTest, MenuFollowsLanguageAndCatalogue) {
   EXPECT_EQ(f.MainLabel[2].Caption(), L"Installed");
   EXPECT_FALSE(f.MainLabel[4].Visible());
   EXPECT_EQ(f.MainLabel[4].Caption(), L"");
+}
+
+}  // namespace
+}  // namespace zarvo
+
+namespace zarvo {
+namespace {
+
+using testing::FormTest;
+
+TEST_F(FormTest, SettingsLabelOpensTheBoxAndAChangedLanguageIsKept) {
+  TForm1& f = Start("[Main]\r\nCD=0700\r\nVersion=1\r\nDemos=1\r\n[Demo1]\r\nName=Rally\r\n", 1);
+  f.FormShow();
+  int opened = 0;
+  // The reader picks English in the box.
+  ui::Form::ModalHook = [&opened](ui::Form& box) {
+    ++opened;
+    auto& settings = static_cast<TForm4&>(box);
+    settings.SetupLang2Click();
+    settings.SetupLabelOKClick();
+  };
+  f.SetupLabel.OnClick();
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(f.DisplayLanguage, 0);
+  EXPECT_EQ(Settings().ReadInteger(L"Main", L"Language3", -1), 0);
+  EXPECT_EQ(f.MainLabel[1].Caption(), L"Demos");
+  EXPECT_EQ(f.CurrentPage, kDemosPage);
+
+  f.CurrentPage = kCreditsPage;
+  f.SetupLabel.OnClick();
+  EXPECT_EQ(opened, 1) << "no settings from the credits";
 }
 
 }  // namespace
