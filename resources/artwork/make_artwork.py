@@ -9,12 +9,15 @@ import sys
 
 from PIL import Image
 
+import controls_art
 import main_art
 import menu_font
 import side_art
 import slogans
 
-# The 256-colour versions share one palette, so the window and its strips agree on one screen.
+# The 256-colour versions share one palette, so the window and its pictures agree on one screen.
+# Its last entry is the small pictures' key colour, kept exact so that it still marks the pixels
+# to leave out, and no other colour falls onto it.
 PALETTE_COLOURS = 256
 
 
@@ -25,7 +28,11 @@ def shared_palette(images):
     for image in images:
         sheet.paste(image, (0, top))
         top += image.height
-    return sheet.quantize(PALETTE_COLOURS, method=Image.Quantize.MEDIANCUT)
+    palette = sheet.quantize(PALETTE_COLOURS - 1, method=Image.Quantize.MEDIANCUT)
+    entries = palette.getpalette()[:3 * (PALETTE_COLOURS - 1)]
+    entries += [0, 0, 0] * (PALETTE_COLOURS - 1 - len(entries) // 3)
+    palette.putpalette(entries + list(controls_art.KEY))
+    return palette
 
 
 def write_bitmaps(out):
@@ -33,12 +40,13 @@ def write_bitmaps(out):
     strip = main_art.lit_strip(main)
     text = side_art.text_panel()
     truecolour = {"mainbmp": main, "i": strip, "textbmp": text, "kola": side_art.settings_panel()}
-    for name, image in truecolour.items():
+    small = {name.lower(): image for name, image in controls_art.pictures(main, text).items()}
+    for name, image in {**truecolour, **small}.items():
         image.save(os.path.join(out, name + ".bmp"))
     palette = shared_palette([main, strip, text])
-    for name, image in (("mainbmp256", main), ("i256", strip), ("textbmp256", text)):
+    for name, image in (("mainbmp", main), ("i", strip), ("textbmp", text), *small.items()):
         image.quantize(palette=palette, dither=Image.Dither.NONE).save(
-            os.path.join(out, name + ".bmp"))
+            os.path.join(out, name + "256.bmp"))
 
 
 def write_slogans(out):

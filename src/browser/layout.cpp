@@ -109,9 +109,9 @@ void TForm1::CreateLayout() {
   ExplorerLabel.SetCaption(L"Explorer");
   BigTextImage.SetBounds(211, 78, 273, 392);
   BigTextImage.Hide();
-  BigUpSpot.SetBounds(469, 78, 13, 13);
+  BigUpSpot.SetBounds(469, 78, 16, 13);
   BigUpSpot.Hide();
-  BigDownSpot.SetBounds(470, 459, 13, 13);
+  BigDownSpot.SetBounds(470, 459, 16, 13);
   BigDownSpot.Hide();
 
   for (int k = 1; k <= 11; ++k) {

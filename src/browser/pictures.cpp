@@ -13,24 +13,6 @@ namespace {
 
 constexpr COLORREF kFrameWhite = RGB(255, 255, 255);
 
-// An arrow of the picture's series, 8 x 16, drawn on a black key that the image leaves out.
-ui::Picture ArrowPicture(bool pointsRight, COLORREF colour) {
-  ui::Surface arrow(8, 16);
-  arrow.Fill(RGB(0, 0, 0));
-  const POINT right[3] = {{1, 1}, {6, 8}, {1, 14}};
-  const POINT left[3] = {{6, 1}, {1, 8}, {6, 14}};
-  HBRUSH brush = CreateSolidBrush(colour);
-  HPEN pen = CreatePen(PS_SOLID, 1, colour);
-  HGDIOBJ oldBrush = SelectObject(arrow.Dc(), brush);
-  HGDIOBJ oldPen = SelectObject(arrow.Dc(), pen);
-  Polygon(arrow.Dc(), pointsRight ? right : left, 3);
-  SelectObject(arrow.Dc(), oldBrush);
-  SelectObject(arrow.Dc(), oldPen);
-  DeleteObject(brush);
-  DeleteObject(pen);
-  return ui::Picture::FromSurface(std::move(arrow));
-}
-
 // A bitmap of its own with the same pixels. Blitted from the source's DC: its bitmap stays
 // selected there and cannot be selected into a second DC.
 ui::Surface CopyOf(const ui::Surface& source) {
@@ -42,13 +24,7 @@ ui::Surface CopyOf(const ui::Surface& source) {
 }  // namespace
 
 void TForm1::SetUpPictureControls() {
-  const COLORREF dim = RGB(128, 128, 128);
-  const COLORREF lit = RGB(255, 255, 255);
-  for (auto [image, right, colour] : {std::tuple{&LeftSpot, false, dim}, std::tuple{&LeftSpot2, false, lit},
-                                      std::tuple{&RightSpot, true, dim}, std::tuple{&RightSpot2, true, lit}}) {
-    image->SetPicture(ArrowPicture(right, colour));
-    image->SetTransparent(true);
-  }
+  // The arrows' pictures are the program's artwork (LoadBitmaps).
   Image1.OnClick = [this] { SmallImageClick(); };
   LeftSpot2.OnClick = [this] { LeftSpot2Click(); };
   RightSpot2.OnClick = [this] { RightSpot2Click(); };

@@ -22,6 +22,21 @@ constexpr BitmapCase kBitmaps[] = {
     {L"I", 133, 230, false},       {L"I256", 133, 230, true},
     {L"TEXTBMP", 273, 392, false}, {L"TEXTBMP256", 273, 392, true},
     {L"KOLA", 229, 179, false},
+    {L"TRACK", 17, 251, false},          {L"TRACK256", 17, 251, true},
+    {L"THUMB", 19, 16, false},           {L"THUMB256", 19, 16, true},
+    {L"UPSPOT", 16, 13, false},          {L"UPSPOT256", 16, 13, true},
+    {L"UPSPOTLIT", 16, 13, false},       {L"UPSPOTLIT256", 16, 13, true},
+    {L"DOWNSPOT", 16, 13, false},        {L"DOWNSPOT256", 16, 13, true},
+    {L"DOWNSPOTLIT", 16, 13, false},     {L"DOWNSPOTLIT256", 16, 13, true},
+    {L"LOGOWHITE", 68, 14, false},       {L"LOGOWHITE256", 68, 14, true},
+    {L"LOGORED", 68, 14, false},         {L"LOGORED256", 68, 14, true},
+    {L"LEFTSPOT", 8, 16, false},         {L"LEFTSPOT256", 8, 16, true},
+    {L"LEFTSPOTLIT", 8, 16, false},      {L"LEFTSPOTLIT256", 8, 16, true},
+    {L"RIGHTSPOT", 8, 16, false},        {L"RIGHTSPOT256", 8, 16, true},
+    {L"RIGHTSPOTLIT", 8, 16, false},     {L"RIGHTSPOTLIT256", 8, 16, true},
+    {L"TRUNDL", 103, 25, false},         {L"TRUNDL256", 103, 25, true},
+    {L"BIGUPSPOT", 16, 13, false},       {L"BIGUPSPOT256", 16, 13, true},
+    {L"BIGDOWNSPOT", 16, 13, false},     {L"BIGDOWNSPOT256", 16, 13, true},
 };
 
 std::string Narrow(const wchar_t* text) {
