@@ -195,9 +195,27 @@ void TForm2::FormClose() {
   }
 }
 
-// Placeholders: full screen for the viewer's own window arrives with the display-mode work.
-void TForm2::SetFullScreen() {}
-void TForm2::RestoreScreen() {}
+// The viewer takes the screen for its own window; it lies over the main window, so both go to the
+// screen's corner.
+void TForm2::SetFullScreen() {
+  if (!Main.TakeDisplay(Handle(), L"DirectX Init Failed")) return;
+  HoldsDisplay = true;
+  Main.SetPosition(0, 0);
+  SetPosition(0, 0);
+  if (Minimized()) {
+    App().Restore();
+    Maximize();
+  }
+}
+
+void TForm2::RestoreScreen() {
+  if (!Main.GiveBackDisplay(Handle())) return;
+  HoldsDisplay = false;
+  for (ui::Form* form : {static_cast<ui::Form*>(&Main), static_cast<ui::Form*>(this)}) {
+    form->SetClientSize(640, 480);
+    form->CenterOnScreen();
+  }
+}
 
 void TForm2::Close() {
   if (closed_) return;
@@ -217,6 +235,8 @@ void TForm2::ShowModal() {
   }
   EnableWindow(owner, TRUE);
   SetForegroundWindow(owner);
+  // The exclusive mode went with the viewer's window: the main window takes it back.
+  if (HoldsDisplay && Main.FullScreen) Main.SetFullScreen();
 }
 
 ViewerCursor TForm2::CursorOf(const ui::Control& control) const {

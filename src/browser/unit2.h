@@ -62,6 +62,8 @@ class TForm2 : public ui::Form {
 
   std::wstring PictureName;
   bool ViewerReady = false;
+  // The viewer's own window holds the exclusive full-screen mode (switched while it was shown).
+  bool HoldsDisplay = false;
 
   ui::Image BigImage{*this};
   ui::Image Image1{*this};  // top strip: closes

@@ -18,6 +18,7 @@
 #include "browser/detail_rules.h"
 #include "catalogue/records.h"
 #include "platform/ansi_ini_file.h"
+#include "platform/direct_draw.h"
 #include "platform/ini_file.h"
 #include "platform/prompts.h"
 #include "ui/application.h"
@@ -67,7 +68,16 @@ class TForm1 : public ui::Form, public CatalogueTables {
   void SetSetupPage();
   // Display mode.
   void SetFullScreen();
+  void MinimalizeScreen();
   void RestoreScreen();
+  // The display steps the main window and the viewer share, for the window that takes or gives
+  // back the screen. TakeDisplay: false when full screen is not offered here or failed (then
+  // failure was shown and FullScreen is off). GiveBackDisplay: false when there was nothing to do.
+  bool TakeDisplay(HWND window, const std::wstring& failure);
+  bool GiveBackDisplay(HWND window);
+  std::unique_ptr<DirectDraw> DirectDrawObject;
+  // Makes DirectDrawObject; tests put a DirectDraw of their own here.
+  DirectDrawFactory CreateDirectDrawObject = &CreateDirectDraw;
 
   // Language texts.
   std::wstring LoadString(int id) const;

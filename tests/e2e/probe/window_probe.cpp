@@ -55,6 +55,9 @@ int wmain(int argc, wchar_t** argv) {
   RECT client;
   GetClientRect(search.found, &client);
   std::printf("client: %ldx%ld\n", client.right, client.bottom);
+  // Only the state, not the restored size: Wine answers another process's placement query with the maximised rectangle.
+  if (IsZoomed(search.found)) std::printf("maximised\n");
+  if (IsIconic(search.found)) std::printf("minimised\n");
   EnumChildWindows(search.found, PrintChild, 0);
   return 0;
 }

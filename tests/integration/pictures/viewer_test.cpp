@@ -164,7 +164,7 @@ TEST_F(ViewerTest, Keys) {
   EXPECT_EQ(form.PictureIndex, 3);
   key = VK_RETURN;
   viewer->FormKeyUp(key, ui::Alt);
-  EXPECT_FALSE(form.FullScreen) << "the display mode is not switched yet";
+  EXPECT_FALSE(form.FullScreen) << "full screen needs DirectDraw, which this window lacks";
   EXPECT_FALSE(viewer->Closed());
   for (WORD closing : {VK_ESCAPE, VK_UP}) {
     auto another = Open(2);

@@ -36,6 +36,10 @@ class SettingsBoxTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(main.FormCreate());
+    // The box on screen may make the program active, which would switch the real display: the
+    // box's own switch is what these tests watch.
+    app.OnActivate = nullptr;
+    app.OnDeactivate = nullptr;
     main.HasDirectDraw = true;
     main.ColorBits = 32;
     main.Edition = 1;
