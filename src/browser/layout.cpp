@@ -146,6 +146,7 @@ void TForm1::CreateLayout() {
   ExitLabel.OnClick = [this] { ExitLabelClick(); };
   SetUpPictureControls();
   WireBrowserEvents();
+  WireNavigationEvents();
 }
 
 }  // namespace zarvo
