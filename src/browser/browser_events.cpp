@@ -25,7 +25,10 @@ void TForm1::WireBrowserEvents() {
     ThumbDragging = button == ui::MouseButton::Left;
   };
   JezdecPicture.OnMouseMove = [this](ui::ShiftState, int x, int y) {
-    if (!ThumbDragging) return;
+    if (!ThumbDragging) {
+      BackgroundImageMouseMove();  // a thumb merely passed over is background
+      return;
+    }
     const POINT pointer{JezdecPicture.Left() + x, JezdecPicture.Top() + y};
     const RECT track = Image2.BoundsRect();
     if (PtInRect(&track, pointer)) UpdateScrollBar(pointer.x - track.left, pointer.y - track.top);

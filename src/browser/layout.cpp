@@ -147,6 +147,7 @@ void TForm1::CreateLayout() {
   SetupLabel.OnClick = [this] { SetupLabelClick(); };
   SetUpPictureControls();
   WireBrowserEvents();
+  WireNavigationEvents();
 }
 
 }  // namespace zarvo

@@ -16,6 +16,7 @@
 #include "app/environment.h"
 #include "browser/control_row.h"
 #include "browser/detail_rules.h"
+#include "browser/key_rules.h"
 #include "catalogue/records.h"
 #include "platform/ansi_ini_file.h"
 #include "platform/direct_draw.h"
@@ -190,6 +191,22 @@ class TForm1 : public ui::Form, public CatalogueTables {
   // Text n of the display language.
   std::wstring LanguageText(int n) const;
 
+  // Keyboard and mouse navigation: the key handler by zone, the hovers, the logo, dragging.
+  void FormKeyDown(WORD& key, ui::ShiftState shift);
+  void BackgroundImageMouseMove();
+  void Image1MouseMove();
+  void ActionButtonMouseMove(uint8_t code);  // Run 20, Readme 21, Install 22, Uninstall 23
+  void ExitLabelMouseMove();
+  void SetupLabelMouseMove();
+  void ExplorerLabelMouseMove();
+  void LeftSpotMouseMove();
+  void RightSpotMouseMove();
+  void ZarvoLogoWhiteMouseMove();
+  void ZarvoLogoWhiteClick();
+  void PaintBox1MouseDown(ui::MouseButton button);
+  // Alt+Enter's switch of the display mode (true: to full screen); tests put their own here.
+  std::function<void(bool toFullScreen)> SwitchDisplayMode;
+
   bool DirExists(const std::wstring& path) const;
   std::wstring GetParentDir(const std::wstring& path) const;
 
@@ -329,6 +346,16 @@ class TForm1 : public ui::Form, public CatalogueTables {
   void SetUpPictureControls();
   void LoadPlannedPicture(const SmallPicturePlan& plan);
   void WireBrowserEvents();
+  // Keyboard and mouse navigation.
+  void WireNavigationEvents();
+  void LetterKey(WORD key);
+  void ListZoneKey(ZoneKey key);
+  void ButtonZoneKey(ZoneKey key);
+  void PictureZoneKey(ZoneKey key);
+  void MenuZoneKey(ZoneKey key);
+  uint8_t SelectedRow() const;
+  void ShowFirstVisibleButton();
+  void ShowMenuLook();
   void OpenPageHead(uint8_t page, bool pictureShown, bool textShown);
   void OpenPageTail();
   void OpenPage(uint8_t page);
