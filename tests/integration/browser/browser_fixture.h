@@ -11,6 +11,7 @@
 #include "browser/pages.h"
 #include "browser/zarvo_f.h"
 #include "scratch.h"
+#include "scratch_environment.h"
 #include "scripted_prompts.h"
 
 namespace zarvo::testing {
@@ -44,13 +45,8 @@ class BrowserTest : public ::testing::Test {
   }
 
   Environment Env() const {
-    Environment env;
-    env.ProgramPath = L"Z:\\ZARVO.EXE";
-    env.WindowsDir = windows.Path();
-    env.SystemDir = windows.Path() + L"system\\";
+    Environment env = ScratchEnvironment(windows);
     env.TempDir = windows.Path();
-    env.WindowsName = L"Windows NT";
-    env.SettingsPath = windows.Path() + L"zarvo.ini";
     return env;
   }
 

@@ -6,6 +6,7 @@
 
 #include "browser/zarvo_f.h"
 #include "scratch.h"
+#include "scratch_environment.h"
 #include "scripted_prompts.h"
 
 namespace zarvo::testing {
@@ -29,13 +30,9 @@ class FormTest : public ::testing::Test {
   // A started window whose CD is the test's folder. catalogue: the bytes of ZARVO95.INI (not
   // written when empty).
   TForm1& Start(const std::string& catalogue, int displayLanguage = 1) {
-    Environment env;
-    env.ProgramPath = L"Z:\\ZARVO.EXE";
-    env.WindowsDir = windows.Path();
+    Environment env = ScratchEnvironment(windows);
     env.SystemDir = windows.Path();
-    env.TempDir = L"C:\\";
     env.WindowsName = L"Windows 95";
-    env.SettingsPath = windows.Path() + L"zarvo.ini";
     env.HasDirectDraw = true;
     // DirectX is present and new, so start-up recommends nothing unless a test asks for it.
     windows.WriteFile(L"DDRAW.DLL");

@@ -10,6 +10,7 @@
 
 #include "browser/zarvo_f.h"
 #include "scratch.h"
+#include "scratch_environment.h"
 #include "scripted_prompts.h"
 #include "traces.h"
 
@@ -297,15 +298,7 @@ class CheckDemoTest : public ::testing::TestWithParam<DetectionCase> {
   zarvo::testing::ScriptedPrompts prompts;
 
   Environment Env() const {
-    Environment env;
-    env.ProgramPath = L"Z:\\ZARVO.EXE";
-    env.WindowsDir = windows.Path();
-    env.SystemDir = windows.Path() + L"system\\";
-    env.TempDir = L"C:\\";
-    env.ProgramsFolder = windows.Path() + L"Start Menu\\Programs\\";
-    env.DesktopFolder = windows.Path() + L"Desktop\\";
-    env.WindowsName = L"Windows NT";
-    env.SettingsPath = windows.Path() + L"zarvo.ini";
+    Environment env = zarvo::testing::ScratchEnvironment(windows);
     env.OldRootSettingsPath = older.Path() + L"root\\zarvo.ini";
     env.OldWindowsSettingsPath = older.Path() + L"WINDOWS\\zarvo.ini";
     return env;

@@ -11,6 +11,7 @@
 
 #include "browser/zarvo_f.h"
 #include "scratch.h"
+#include "scratch_environment.h"
 #include "scripted_prompts.h"
 
 namespace zarvo::testing {
@@ -46,13 +47,7 @@ class RecordingDirectDraw final : public DirectDraw {
 class DisplayModeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Environment env;
-    env.ProgramPath = L"Z:\\ZARVO.EXE";
-    env.WindowsDir = windows.Path();
-    env.SystemDir = windows.Path();
-    env.TempDir = L"C:\\";
-    env.SettingsPath = windows.Path() + L"zarvo.ini";
-    form = std::make_unique<TForm1>(app, env, prompts);
+    form = std::make_unique<TForm1>(app, ScratchEnvironment(windows), prompts);
     ASSERT_TRUE(form->FormCreate());
     form->HasDirectDraw = true;
     form->ColorBits = 16;

@@ -9,6 +9,7 @@
 #include "platform/ini_file.h"
 #include "platform/registry.h"
 #include "scratch.h"
+#include "scratch_environment.h"
 #include "scripted_prompts.h"
 
 namespace zarvo {
@@ -17,13 +18,7 @@ namespace {
 class WindowEventsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Environment env;
-    env.ProgramPath = L"Z:\\ZARVO.EXE";
-    env.WindowsDir = windows.Path();
-    env.SystemDir = windows.Path() + L"system\\";
-    env.WindowsName = L"Windows NT";
-    env.SettingsPath = windows.Path() + L"zarvo.ini";
-    form.emplace(app, env, prompts);
+    form.emplace(app, zarvo::testing::ScratchEnvironment(windows), prompts);
     ASSERT_TRUE(form->FormCreate());
     form->CdId = L"0700";
   }

@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "platform/registry.h"
 #include "scratch.h"
+#include "scratch_environment.h"
 #include "scripted_prompts.h"
 
 namespace zarvo {
@@ -19,13 +20,8 @@ class FormCreateTest : public ::testing::Test {
   testing::ScriptedPrompts prompts;
 
   Environment Env(const std::wstring& programPath) const {
-    Environment env;
+    Environment env = testing::ScratchEnvironment(windows);
     env.ProgramPath = programPath;
-    env.WindowsDir = windows.Path();
-    env.SystemDir = windows.Path() + L"system\\";
-    env.TempDir = L"C:\\";
-    env.WindowsName = L"Windows NT";
-    env.SettingsPath = windows.Path() + L"zarvo.ini";
     return env;
   }
   IniFile Settings() const { return IniFile(windows.Path() + L"zarvo.ini"); }

@@ -10,6 +10,7 @@
 #include "app/unit4.h"
 #include "browser/zarvo_f.h"
 #include "scratch.h"
+#include "scratch_environment.h"
 #include "scripted_prompts.h"
 
 namespace zarvo::testing {
@@ -71,22 +72,11 @@ class SettingsBoxTest : public ::testing::Test {
   }
   static void KeyUp(HWND window, WPARAM key) { SendMessageW(window, WM_KEYUP, key, 0xC0000001); }
 
-  Environment Env() const {
-    Environment env;
-    env.ProgramPath = L"Z:\\ZARVO.EXE";
-    env.WindowsDir = windows.Path();
-    env.SystemDir = windows.Path() + L"system\\";
-    env.TempDir = L"C:\\";
-    env.WindowsName = L"Windows NT";
-    env.SettingsPath = windows.Path() + L"zarvo.ini";
-    return env;
-  }
-
   ui::Application app;
   ScratchRegistry registry;
   ScratchFolder windows;
   ScriptedPrompts prompts;
-  TForm1 main{app, Env(), prompts};
+  TForm1 main{app, ScratchEnvironment(windows), prompts};
   FakeDisplay display{main};
 };
 
