@@ -15,10 +15,14 @@ if [ ! -f "$BENCH/CMakeCache.txt" ]; then
 fi
 cmake --build "$BENCH" -j "${JOBS:-8}" --target minimal_window browser_start browser_ops >/dev/null
 
+# Started from C:, the programs look for the CD in the drives (E: of the test prefix), as a copy of
+# the menu on the hard disk does; from Z: they would take Z: itself for the CD.
 exec "$ROOT/scripts/with-wine" bash -c '
 set -euo pipefail
-BENCH=$1 RUNS=$2
-work=$(mktemp -d); trap "rm -rf $work" EXIT
+RUNS=$2
+work=$(mktemp -d "$WINEPREFIX/drive_c/zarvo-bench.XXXXXX"); trap "rm -rf $work" EXIT
+cp "$1"/minimal_window.exe "$1"/browser_start.exe "$1"/browser_ops.exe "$work/"
+BENCH=$work
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 # One start: prints "wall-clock-ms in-process-ms".
 start_once() { # program

@@ -1,8 +1,7 @@
 #include "browser_session.h"
 
 #include "app/environment.h"
-#include "catalogue/catalogue_loading.h"
-#include "catalogue/catalogue_reader.h"
+#include "platform/ini_file.h"
 
 namespace zarvo::bench {
 
@@ -10,35 +9,21 @@ BrowserSession::BrowserSession() : prompts([this] { return application.Title(); 
   application.SetTitle(L"Zarvo CD");
 }
 
+// The program's own start: creation, then the show handler, which loads the catalogue and opens
+// the Demos page. A settings file of the bench's own answers the first start's questions, so no
+// message box stops the clock.
 bool BrowserSession::Open() {
-  form = std::make_unique<TForm1>(application, ProbeEnvironment(), prompts);
+  Environment env = ProbeEnvironment();
+  env.SettingsPath = env.TempDir + L"zarvo-bench.ini";
+  const IniFile settings(env.SettingsPath);
+  settings.WriteInteger(L"Main", L"Language3", 1);
+  settings.WriteInteger(L"Main", L"FullScreenQuestion", 1);
+  settings.WriteInteger(L"Main", L"DXCheck0700", 1);
+  form = std::make_unique<TForm1>(application, env, prompts);
   if (!form->FormCreate()) return false;
   form->Show();
-  form->CatalogueFile.emplace(form->CdMenuDir + L"zarvo95.ini", 1252);
-  const MainSection main = ReadMainSection(*form->CatalogueFile);
-  const CatalogueCounts counts = LoadCatalogueTables(*form->CatalogueFile, main, form->CdDrive, *form, {});
-  form->DemoCount = counts.DemoCount;
-  form->FullCount = counts.FullCount;
-  form->ReaderCount = counts.ReaderCount;
-  form->ShareCount = counts.ShareCount;
-  form->DriverCount = counts.DriverCount;
-  form->ExtraCount = counts.ExtraCount;
-  form->ThemeCount = counts.ThemeCount;
-  form->ShotCount = counts.ShotCount;
-  form->MovieCount = counts.MovieCount;
-  form->UpdateCount = counts.UpdateCount;
-  form->CdId = main.CdId;
-  form->DiscNumber = main.DiscNumber;
-  form->DiscCount = main.DiscCount;
-  form->Edition = main.Edition;
-  form->DisplayLanguage = 1;
-  form->ChangeLanguage();
-  form->SetDemosPage();
-  form->CurrentEntry = 1;
-  form->HoverEntry = 1;
-  form->InvertingProc(0);
-  form->FocusZone = 1;
-  return true;
+  form->FormShow();
+  return !application.Terminated();
 }
 
 }  // namespace zarvo::bench
