@@ -19,21 +19,28 @@ void TForm1::WireBrowserEvents() {
   DownSpot2.OnMouseDown = [this](ui::MouseButton, ui::ShiftState, int, int) { ScrollListDown(); };
   Image2.OnMouseDown = [this](ui::MouseButton, ui::ShiftState, int x, int y) { UpdateScrollBar(x, y); };
 
-  // Dragging the thumb: the window holds the mouse from the press to the release, and every move
-  // over the track selects by the pointer's place on it.
+  // Dragging the thumb: from the press on the thumb to the release, the track takes every move
+  // over it and selects by the pointer's place. The window holds the mouse meanwhile; should
+  // another program take it away, the track itself still follows the drag and sees its end.
   JezdecPicture.OnMouseDown = [this](ui::MouseButton button, ui::ShiftState, int, int) {
     ThumbDragging = button == ui::MouseButton::Left;
   };
-  JezdecPicture.OnMouseMove = [this](ui::ShiftState, int x, int y) {
-    if (!ThumbDragging) {
-      BackgroundImageMouseMove();  // a thumb merely passed over is background
-      return;
-    }
-    const POINT pointer{JezdecPicture.Left() + x, JezdecPicture.Top() + y};
+  const auto dragOver = [this](POINT pointer) {
+    if (!ThumbDragging) return false;
     const RECT track = Image2.BoundsRect();
     if (PtInRect(&track, pointer)) UpdateScrollBar(pointer.x - track.left, pointer.y - track.top);
+    return true;
   };
-  JezdecPicture.OnMouseUp = [this](ui::MouseButton, ui::ShiftState, int, int) { ThumbDragging = false; };
+  JezdecPicture.OnMouseMove = [this, dragOver](ui::ShiftState, int x, int y) {
+    // A thumb merely passed over is background.
+    if (!dragOver(POINT{JezdecPicture.Left() + x, JezdecPicture.Top() + y})) BackgroundImageMouseMove();
+  };
+  Image2.OnMouseMove = [this, dragOver](ui::ShiftState, int x, int y) {
+    if (!dragOver(POINT{Image2.Left() + x, Image2.Top() + y})) BackgroundImageMouseMove();
+  };
+  const auto dragEnds = [this](ui::MouseButton, ui::ShiftState, int, int) { ThumbDragging = false; };
+  JezdecPicture.OnMouseUp = dragEnds;
+  Image2.OnMouseUp = dragEnds;
 
   for (int k = 1; k <= 11; ++k) {
     const auto click = [this, k] { MainButtonClick(k); };

@@ -14,9 +14,10 @@ void TForm1::WireNavigationEvents() {
   const auto background = [this](ui::ShiftState, int, int) { BackgroundImageMouseMove(); };
   for (ui::Control* control : std::initializer_list<ui::Control*>{
            &BackgroundImage, &PaintBox1, &DemoNameLabel, &FirmLabel, &DateLabel, &DateLabel2,
-           &UpdatesVersionLabel, &Image2})
+           &UpdatesVersionLabel})
     control->OnMouseMove = background;
-  // The thumb's moves belong to its drag while it is held (browser_events.cpp).
+  // The thumb's and the track's moves belong to the thumb's drag while it is held, and are
+  // background otherwise (browser_events.cpp).
 
   Image1.OnMouseMove = [this](ui::ShiftState, int, int) { Image1MouseMove(); };
   for (auto [button, code] : {std::pair{&RunButton, kRunCode}, std::pair{&ReadmeButton, kReadmeCode},

@@ -284,7 +284,15 @@ void Form::ButtonPressed(MouseButton button, WPARAM keys, POINT point) {
 
 void Form::ButtonReleased(MouseButton button, WPARAM keys, POINT point) {
   Control* target = pressed_;
-  if (target == nullptr || button != pressedButton_) return;
+  if (target == nullptr) {
+    // The press lost the mouse to another window: the control under the pointer still hears the
+    // release, though it makes no click.
+    Control* under = ControlAt(point, [](const Control& c) { return bool(c.OnMouseUp); });
+    if (under != nullptr)
+      under->OnMouseUp(button, MouseShiftState(keys), point.x - under->Left(), point.y - under->Top());
+    return;
+  }
+  if (button != pressedButton_) return;
   pressed_ = nullptr;
   ReleaseCapture();
   const RECT bounds = target->BoundsRect();

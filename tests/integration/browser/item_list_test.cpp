@@ -109,6 +109,21 @@ TEST_F(ItemListTest, DraggingTheThumbSelectsWhileOverTheTrack) {
   EXPECT_EQ(form.SelectedItem, 30);
 }
 
+TEST_F(ItemListTest, ThumbDragGoesOnWhenAnotherWindowTakesTheMouse) {
+  OpenDemos(30);
+  const int x = form.JezdecPicture.Left() + 9;
+  Move(x, form.JezdecPicture.Top() + 8);
+  Press(x, form.JezdecPicture.Top() + 8);
+  // Another program's window took the mouse: the window no longer routes moves to the thumb.
+  SendMessageW(form.Handle(), WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(GetDesktopWindow()));
+  DragTo(x, form.Image2.Top() + 250);
+  EXPECT_EQ(form.SelectedItem, 30);
+  // The release over the track ends the drag there.
+  Release(x, form.Image2.Top() + 250);
+  Move(x, form.Image2.Top() + 40);
+  EXPECT_EQ(form.SelectedItem, 30);
+}
+
 TEST_F(ItemListTest, RowClicksSelectAndMoveTheFrames) {
   OpenDemos(5);
   ClickRow(3);
