@@ -9,6 +9,8 @@ std::wstring TForm1::LoadString(int id) const {
   return LoadLanguageText(GetModuleHandleW(nullptr), DisplayLanguage, id);
 }
 
+std::wstring TForm1::LanguageText(int n) const { return LoadString(DisplayLanguage * 100 + n); }
+
 std::wstring TForm1::LoadSpecial(int id, const std::wstring& p) const {
   return ReplaceFirstPercentOne(LoadString(id), p);
 }
@@ -32,21 +34,19 @@ void TForm1::ChangeLanguage() {
     font.Charset = TextCharset;
     MainLabel[k].SetFont(font);
   }
-  const int base = DisplayLanguage * 100;
-  SetupLabel.SetCaption(LoadString(base + 7));
-  FirmLabel.SetHint(LoadString(base + 53));
-  LabelNet.SetHint(LoadString(base + 55));
-  LabelCZ.SetHint(LoadString(base + 56));
+  SetupLabel.SetCaption(LanguageText(7));
+  FirmLabel.SetHint(LanguageText(53));
+  LabelNet.SetHint(LanguageText(55));
+  LabelCZ.SetHint(LanguageText(56));
   ChangeButtonsTexts();
   Invalidate(RECT{500, 80, 640, 329});
   RebuildMenu();
 }
 
 void TForm1::ChangeButtonsTexts() {
-  const int base = DisplayLanguage * 100;
-  RunButton.SetCaption(LoadString(base + 46));
-  UnButton.SetCaption(LoadString(base + 44));
-  ReadmeButton.SetCaption(LoadString(base + 45));
+  RunButton.SetCaption(LanguageText(46));
+  UnButton.SetCaption(LanguageText(44));
+  ReadmeButton.SetCaption(LanguageText(45));
   if (DisplayLanguage < 0 || DisplayLanguage > 5) return;
   const LanguageFacts* facts = FindLanguageFacts(DisplayLanguage);
   ExitLabel.SetCaption(facts->exitCaption);

@@ -161,7 +161,7 @@ void TForm4::RemoveFrame() {
 void PrepareSettingsBox(TForm4& box) {
   TForm1& main = box.MainForm();
   const HINSTANCE module = GetModuleHandleW(nullptr);
-  box.SetupLabel2.SetCaption(LoadLanguageText(module, main.DisplayLanguage, main.DisplayLanguage * 100 + 70));
+  box.SetupLabel2.SetCaption(main.LanguageText(70));
   box.SetupCheck1.SetChecked(main.FullScreen);
 
   if (main.Edition == 0) {

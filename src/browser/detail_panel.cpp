@@ -9,7 +9,6 @@
 
 namespace zarvo {
 
-std::wstring TForm1::LanguageText(int n) const { return LoadString(DisplayLanguage * 100 + n); }
 
 bool TForm1::SelectedAvailable() const {
   const int row = SelectedItem - ListTop + 1;

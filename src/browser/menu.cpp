@@ -10,7 +10,7 @@ void TForm1::AddPage(uint8_t type) {
   if (MenuCount + 1 >= static_cast<int>(MenuEntries.size())) return;
   ++MenuCount;
   const MenuCaption caption = MenuCaptionFor(type);
-  MenuEntries[MenuCount] = {caption.textNumber ? LoadString(DisplayLanguage * 100 + caption.textNumber)
+  MenuEntries[MenuCount] = {caption.textNumber ? LanguageText(caption.textNumber)
                                                : std::wstring(caption.fixed),
                             type};
 }

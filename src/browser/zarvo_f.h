@@ -83,6 +83,8 @@ class TForm1 : public ui::Form, public CatalogueTables {
   // Language texts.
   std::wstring LoadString(int id) const;
   std::wstring LoadSpecial(int id, const std::wstring& p) const;
+  // Text n of the display language.
+  std::wstring LanguageText(int n) const;
   void ChangeLanguage();
   void ChangeButtonsTexts();
   void LoadWmfResource(const std::wstring& name, ui::Image& picture);
@@ -188,8 +190,6 @@ class TForm1 : public ui::Form, public CatalogueTables {
   void InvertingProc(int32_t a);
   void PaintBox1Paint();
   void DrawLines();
-  // Text n of the display language.
-  std::wstring LanguageText(int n) const;
 
   // Keyboard and mouse navigation: the key handler by zone, the hovers, the logo, dragging.
   void FormKeyDown(WORD& key, ui::ShiftState shift);

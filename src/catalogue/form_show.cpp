@@ -81,11 +81,11 @@ void TForm1::FormShow() {
 
 void TForm1::DisplayStartupMessages() {
   if (ColorBits < 16 && !SettingsFile->ReadBool(L"Main", L"LowColorWarning", false)) {
-    Ask.Inform(LoadString(DisplayLanguage * 100 + 52));
+    Ask.Inform(LanguageText(52));
     SettingsFile->WriteBool(L"Main", L"LowColorWarning", true);
   }
   if (!SettingsFile->ReadBool(L"Main", L"FullScreenQuestion", false) && !FullScreen && HasDirectDraw) {
-    if (Ask.Confirm(LoadString(DisplayLanguage * 100 + 80))) SetFullScreen();
+    if (Ask.Confirm(LanguageText(80))) SetFullScreen();
     SettingsFile->WriteBool(L"Main", L"FullScreenQuestion", true);
   }
 }

@@ -22,7 +22,7 @@ void TForm1::RecommendDirectX() {
                    WindowsName == L"Windows NT";
   if (!due) return;
   OpenMenuEntriesOfPage(kDriversPage);
-  Ask.Inform(LoadString(DisplayLanguage * 100 + 19));
+  Ask.Inform(LanguageText(19));
   SettingsFile->WriteInteger(L"Main", L"DXCheck" + CdId, 1);
 }
 

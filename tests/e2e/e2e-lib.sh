@@ -81,3 +81,18 @@ returning_reader() { # [language]
 
 # The caption of the sample CD's issue.
 SAMPLE_TITLE="Zarvo CD 7-2000"
+
+# Starts the menu from the sample CD in E:, with "A" as the CD's autorun does; its pid is $program.
+start_menu() {
+  cd "$(readlink -f "$WINEPREFIX/dosdevices/e:")"
+  wine 'E:\ZARVO.EXE' A &
+  program=$!
+}
+
+# Waits for the menu's window: what window_probe read is $seen, the X window $window, and its
+# place X, Y, WIDTH and HEIGHT.
+await_menu() {
+  seen=$(wait_for_window "$SAMPLE_TITLE") || fail "no main window appeared"
+  window=$(main_window "$SAMPLE_TITLE") || fail "no 640-wide window"
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+}

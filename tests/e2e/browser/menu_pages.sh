@@ -36,12 +36,8 @@ click_through() { # language name pages...
   local name=$2
   returning_reader "$1"
   shift 2
-  wine 'E:\ZARVO.EXE' A &
-  local program=$!
-  wait_for_window "$SAMPLE_TITLE" >/dev/null || fail "no main window ($name)"
-  local window
-  window=$(main_window "$SAMPLE_TITLE") || fail "no 640-wide window ($name)"
-  eval "$(xdotool getwindowgeometry --shell "$window")"
+  start_menu
+  await_menu
   sleep 1
   screenshot "browser_${name}_start" "$X" "$Y"
   local previous="" k=0 page shot

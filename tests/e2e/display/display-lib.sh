@@ -1,9 +1,7 @@
 # The first start up to the full-screen question, shared by the display tests: English chosen in
 # the language question with the mouse, then the question answered Yes.
 first_start_to_full_screen() {
-  cd "$(readlink -f "$WINEPREFIX/dosdevices/e:")"
-  wine 'E:\ZARVO.EXE' A &
-  program=$!
+  start_menu
   wait_for_window "Settings" >/dev/null || fail "the language question did not appear"
   window=$(main_window "$SAMPLE_TITLE") || fail "no main window"
   # The box sits at (240, 79) in the window; its "English" label at (27, 85) and "O.K" at (193, 156).

@@ -17,9 +17,7 @@ written=$(exit_and_read_settings)
 grep -qx 'FullScreen=1' <<<"$written" || fail "FullScreen=1 was not saved: $written"
 
 # The next start goes straight to full screen; the viewer of the first demo's series leaves it.
-cd "$(readlink -f "$WINEPREFIX/dosdevices/e:")"
-wine 'E:\ZARVO.EXE' A &
-program=$!
+start_menu
 window=$(main_window "$SAMPLE_TITLE") || fail "no main window at the second start"
 sleep 0.8
 [ "$(geometry_of "$window")" = "0,0,640,480" ] || fail "not in full screen at the second start"

@@ -6,9 +6,7 @@ source "$(dirname "$0")/../e2e-lib.sh"
 source "$(dirname "$0")/display-lib.sh"
 printf '[Main]\r\nLanguage3=0\r\nFullScreenQuestion=1\r\nDXCheck0700=1\r\nFullScreen=1\r\n' \
   >"$WINEPREFIX/drive_c/windows/zarvo.ini"
-cd "$(readlink -f "$WINEPREFIX/dosdevices/e:")"
-wine 'E:\ZARVO.EXE' A &
-program=$!
+start_menu
 window=$(main_window "$SAMPLE_TITLE") || fail "no main window"
 sleep 0.8
 [ "$(geometry_of "$window")" = "0,0,640,480" ] || fail "not in full screen: $(geometry_of "$window")"

@@ -3,14 +3,10 @@
 export E2E_SCREEN=640x480x16
 source "$(dirname "$0")/../e2e-lib.sh"
 returning_reader 0
-cd "$(readlink -f "$WINEPREFIX/dosdevices/e:")"
-wine 'E:\ZARVO.EXE' A &
-program=$!
-seen=$(wait_for_window "$SAMPLE_TITLE") || fail "no main window appeared"
+start_menu
+await_menu
 echo "$seen"
 grep -qx 'maximised' <<<"$seen" || fail "the window is not maximised: $seen"
-window=$(main_window "$SAMPLE_TITLE") || fail "no 640-wide window"
-eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$X,$Y,$WIDTH,$HEIGHT" = "0,0,640,480" ] || fail "the window does not cover the screen: $X,$Y ${WIDTH}x$HEIGHT"
 sleep 0.5
 screenshot small_screen_maximised 0 0

@@ -6,10 +6,9 @@ SENDER=$3
 SETTINGS="$WINEPREFIX/drive_c/windows/zarvo.ini"
 returning_reader
 printf 'FullScreen=0x0\r\n' >>"$SETTINGS"
-cd "$(readlink -f "$WINEPREFIX/dosdevices/e:")"
-wine 'E:\ZARVO.EXE' A &
-PROGRAM=$!
-wait_for_window "$SAMPLE_TITLE" >/dev/null || fail "no main window appeared"
+start_menu
+PROGRAM=$program
+await_menu
 # The window shows before start-up ends; its last write is the DirectX keys of 1999.
 for _ in $(seq 50); do grep -q '^DXCheck0999=' "$SETTINGS" && break; sleep 0.1; done
 sleep 0.3

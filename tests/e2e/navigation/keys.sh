@@ -29,11 +29,8 @@ shot() { # what
 key() { xdotool key --delay 150 "$@"; sleep 0.6; }
 
 returning_reader 1
-wine 'E:\ZARVO.EXE' A &
-program=$!
-wait_for_window "$SAMPLE_TITLE" >/dev/null || fail "no main window"
-window=$(main_window "$SAMPLE_TITLE") || fail "no 640-wide window"
-eval "$(xdotool getwindowgeometry --shell "$window")"
+start_menu
+await_menu
 # The pointer rests on the background strip above the panel: keys go to the window under it, and
 # a move there gives the list the keyboard.
 xdotool mousemove --window "$window" 300 20

@@ -2,9 +2,7 @@
 # The first start asks for the language (English chosen with the mouse), offers full screen
 # (declined with the keyboard) and recommends the CD's DirectX once; the answers last.
 source "$(dirname "$0")/../e2e-lib.sh"
-cd "$(readlink -f "$WINEPREFIX/dosdevices/e:")"
-wine 'E:\ZARVO.EXE' A &
-program=$!
+start_menu
 wait_for_window "Settings" >/dev/null || fail "the language question did not appear"
 window=$(main_window "$SAMPLE_TITLE") || fail "no main window"
 eval "$(xdotool getwindowgeometry --shell "$window")"

@@ -3,14 +3,10 @@
 # label ends it, and the settings file then holds what start-up and the end wrote.
 source "$(dirname "$0")/../e2e-lib.sh"
 returning_reader
-cd "$(readlink -f "$WINEPREFIX/dosdevices/e:")"
-wine 'E:\ZARVO.EXE' A &
-program=$!
-seen=$(wait_for_window "$SAMPLE_TITLE") || fail "no main window appeared"
+start_menu
+await_menu
 echo "$seen"
 grep -q '^client: 640x480$' <<<"$seen" || fail "client area is not 640x480"
-window=$(main_window "$SAMPLE_TITLE") || fail "no 640-wide window"
-eval "$(xdotool getwindowgeometry --shell "$window")"
 sleep 0.5
 screenshot startup_window "$X" "$Y"
 
