@@ -224,6 +224,37 @@ class TForm1 : public ui::Form, public CatalogueTables {
   void PlayWAV(const std::wstring& name);
   ui::Timer Timer1{*this};
 
+  // Destination dialog and file-tree utilities.
+  // Shows the destination dialog modally; DestinationDir holds the confirmed folder or is empty.
+  void ShowDestinationDialog();
+  bool RemoveFile(const std::wstring& path);
+  void RemoveTree(const std::wstring& dir);
+  void DeleteEmptyBranch(const std::wstring& dir);
+  void RemoveStartFolder(const std::wstring& name);
+  void DeleteQuestion(const std::wstring& dir);
+  std::wstring DestinationDir;
+
+  // Archive unpacking and the install flow.
+  // Shows the unpacking window modally for the selected item of the current page.
+  void ShowUnpackWindow();
+  void RemoveReadOnly(const std::wstring& dir);
+  void InstallProc(CatalogueItem& item);
+
+  // Launching, desktop themes and the installs that start programs.
+  bool WaitExec(const std::wstring& command, int show);
+  bool NormalExec(const std::wstring& command, int show);
+  void ShellExec(const std::wstring& document, int show);
+  void InstallByBatch(const CatalogueItem& item);         // install type 1
+  void InstallByCopy(CatalogueItem& item);                // install type 11
+  void SearchInstalledFolder(CatalogueItem& item);        // type 5 with the drive search
+  void InstallShareware();                                // the Shareware page's Install
+  void InstallUpdateProgram(const UpdateItem& update);    // update methods 0 and 1
+  void InstallTheme();
+
+  // Installed page and uninstalling.
+
+  // Text pages: readmes, long texts, cheats, extras.
+
   // Shared state of the main window.
   uint32_t QueryCancelAutoPlayMsg = 0;
   uint8_t ColorBits = 0;

@@ -1,7 +1,7 @@
-// Placeholder: the pages whose content comes with the uninstall subsystem (Installed) and the text
-// pages (Cheats, Cheat list, Dorvik, Extra, Credits, Cheats program, the long text). Their owners
-// replace these definitions. Until then each such page opens empty: it only becomes the current
-// page and empties the detail panel and the list.
+// Placeholder: the text pages (Cheats, Cheat list, Dorvik, Extra, Credits, Cheats program), the long
+// text and the Readme label arrive with the text-pages work, which replaces these definitions.
+// Until then each such page opens empty: it only becomes the current page and empties the detail
+// panel and the list.
 #include "browser/pages.h"
 #include "browser/zarvo_f.h"
 
@@ -21,7 +21,6 @@ void OpenEmptyPage(TForm1& form, uint8_t page) {
 
 }  // namespace
 
-void TForm1::SetInstalledPage() { OpenEmptyPage(*this, kInstalledPage); }
 void TForm1::SetCheaterPage() { OpenEmptyPage(*this, kCheatsPage); }
 void TForm1::SetCheater2Page() { OpenEmptyPage(*this, kCheatListPage); }
 void TForm1::SetDorvikPage() { OpenEmptyPage(*this, kDorvikPage); }
@@ -29,11 +28,11 @@ void TForm1::SetCreditsPage() { OpenEmptyPage(*this, kCreditsPage); }
 void TForm1::SetCustom2Page() { OpenEmptyPage(*this, kCheatsProgramPage); }
 void TForm1::SetExtraPage() { OpenEmptyPage(*this, kExtraPage); }
 
-void TForm1::SetInstalled() {}
 void TForm1::SetCheater() {}
 void TForm1::SetCheater2() {}
 void TForm1::SetExtra() {}
 void TForm1::WriteLongText() {}
+void TForm1::ReadmeButtonClick() {}
 
 std::vector<std::wstring> TForm1::OtherPageEntries(uint8_t) const { return {}; }
 
