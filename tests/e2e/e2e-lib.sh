@@ -51,10 +51,19 @@ press_key() { # title key
   xdotool mousemove --window "$w" 5 5 key "$2"
 }
 
-# Waits up to 5 s for a process to end; fails when it does not.
-expect_exit() { # pid what
-  local _
-  for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || { wait "$1" || true; return 0; }; sleep 0.1; done
+# Waits up to 5 s for a process to end with the exit code the user's path gives (0 unless said);
+# fails when it does not end, or ends otherwise (a crash on the way out included).
+expect_exit() { # pid what [exit code]
+  local _ code
+  for _ in $(seq 50); do
+    if ! kill -0 "$1" 2>/dev/null; then
+      code=0
+      wait "$1" || code=$?
+      [ "$code" = "${3:-0}" ] || fail "$2: exit code $code instead of ${3:-0}"
+      return 0
+    fi
+    sleep 0.1
+  done
   fail "$2"
 }
 

@@ -33,8 +33,10 @@ geometry_of() { # window: prints x,y,width,height
   echo "$X,$Y,$WIDTH,$HEIGHT"
 }
 
+# Ends the menu through its Exit label; what it saved is then in $written. (Not in a subshell: the
+# exit code can only be read by the shell that started the program.)
 exit_and_read_settings() {
   xdotool mousemove --window "$window" 603 460 click 1
   expect_exit "$program" "the Exit label did not end the program"
-  tr -d '\r' <"$WINEPREFIX/drive_c/windows/zarvo.ini"
+  written=$(tr -d '\r' <"$WINEPREFIX/drive_c/windows/zarvo.ini")
 }

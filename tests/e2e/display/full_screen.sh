@@ -13,7 +13,7 @@ if grep -q 'DirectX Init Failed' <<<"$(wine "$PROBE" "$SAMPLE_TITLE" || true)"; 
 grep -q 'dimensions: *640x480 pixels' <<<"$(xdpyinfo)" || fail "the screen is not 640x480"
 grep -q 'depth of root window: *16 planes' <<<"$(xdpyinfo)" || fail "the screen's depth changed"
 screenshot full_screen_entered 0 0
-written=$(exit_and_read_settings)
+exit_and_read_settings
 grep -qx 'FullScreen=1' <<<"$written" || fail "FullScreen=1 was not saved: $written"
 
 # The next start goes straight to full screen; the viewer of the first demo's series leaves it.
@@ -35,5 +35,5 @@ screenshot full_screen_viewer_left 0 0
 press_key "Zarvo CD" Escape
 sleep 0.5
 screenshot full_screen_left 0 0
-written=$(exit_and_read_settings)
+exit_and_read_settings
 grep -qx 'FullScreen=0' <<<"$written" || fail "leaving full screen was not saved: $written"

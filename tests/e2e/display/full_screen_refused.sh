@@ -14,5 +14,5 @@ sleep 0.5
 [ "$(geometry_of "$window")" = "192,144,640,480" ] || fail "the window moved: $(geometry_of "$window")"
 grep -q 'dimensions: *1024x768 pixels' <<<"$(xdpyinfo)" || fail "the screen changed"
 screenshot full_screen_refused_menu 192 144
-written=$(exit_and_read_settings)
+exit_and_read_settings
 grep -qx 'FullScreen=0' <<<"$written" || fail "FullScreen=0 was not saved: $written"

@@ -1,6 +1,8 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <stdexcept>
 #include <string>
 
 #include "ui/timer.h"
@@ -70,6 +72,20 @@ TEST_F(FormTest, TitleIsTheApplicationWindowsCaption) {
   GetWindowTextW(app.Handle(), caption, 64);
   EXPECT_STREQ(caption, L"Zarvo CD 12/97");
   EXPECT_EQ(GetWindow(form.Handle(), GW_OWNER), app.Handle());
+}
+
+// A handler's exception stops at the window procedure; in a test it must fail the test, or a test
+// would pass on what was set before the throw.
+TEST_F(FormTest, AThrowingMessageHandlerFailsTheRunningTest) {
+  Timer timer(form);
+  timer.SetInterval(10);
+  timer.OnTimer = [&] {
+    timer.SetEnabled(false);
+    app.Terminate();
+    throw std::runtime_error("lost in a handler");
+  };
+  timer.SetEnabled(true);
+  EXPECT_NONFATAL_FAILURE(app.Run(), "a message handler threw: lost in a handler");
 }
 
 }  // namespace
