@@ -41,7 +41,7 @@ void TForm1::CDEvents1AfterRemove(wchar_t drive) {
   CatalogueFile.reset();
   RemoveFontResourceW((CdMenuDir + L"RGB\\FIGHT01.BMP").c_str());
   App().ProcessMessages();
-  ExitProcess(0);
+  EndProcess(0);
 }
 
 void TForm1::Timer1Timer() {

@@ -218,6 +218,8 @@ class TForm1 : public ui::Form, public CatalogueTables {
   void ConnectSystemEvents();
   bool WndProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
   void CDEvents1AfterRemove(wchar_t drive);
+  // Ends the process at once (the CD was taken out); tests put a recorder here.
+  std::function<void(UINT exitCode)> EndProcess = [](UINT exitCode) { ExitProcess(exitCode); };
   void Timer1Timer();
   void CDNumberLabelClick();
   void SloganImageClick();

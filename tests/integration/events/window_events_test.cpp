@@ -4,6 +4,8 @@
 #include <dbt.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "browser/pages.h"
 #include "browser/zarvo_f.h"
 #include "platform/ini_file.h"
@@ -54,12 +56,20 @@ TEST_F(WindowEventsTest, AutoPlayIsCancelledWhileTheMenuRuns) {
   EXPECT_EQ(SendMessageW(form->Handle(), RegisterWindowMessageW(L"ZarvoTestMessage"), 0, 0), 0);
 }
 
-TEST_F(WindowEventsTest, RemovalOfAnotherDriveChangesNothing) {
+// Only the removal of the menu's own CD ends the process, with 0; that it ends and saves nothing is
+// checked from outside by the end-to-end test.
+TEST_F(WindowEventsTest, OnlyTheRemovalOfTheMenusOwnCdEndsTheProcess) {
   ASSERT_EQ(form->CdDrive, L"Z:");
-  DEV_BROADCAST_VOLUME volume{sizeof volume, DBT_DEVTYP_VOLUME, 0, 1u << 3, DBTF_MEDIA};
-  SendMessageW(form->Handle(), WM_DEVICECHANGE, DBT_DEVICEREMOVECOMPLETE, reinterpret_cast<LPARAM>(&volume));
-  // The process is still here to see the window alive.
-  EXPECT_TRUE(IsWindow(form->Handle()));
+  std::vector<UINT> ends;
+  form->EndProcess = [&ends](UINT code) { ends.push_back(code); };
+  const auto remove = [this](wchar_t drive) {
+    DEV_BROADCAST_VOLUME volume{sizeof volume, DBT_DEVTYP_VOLUME, 0, 1u << (drive - L'A'), DBTF_MEDIA};
+    SendMessageW(form->Handle(), WM_DEVICECHANGE, DBT_DEVICEREMOVECOMPLETE, reinterpret_cast<LPARAM>(&volume));
+  };
+  remove(L'D');
+  EXPECT_TRUE(ends.empty());
+  remove(L'Z');
+  EXPECT_EQ(ends, std::vector<UINT>{0});
 }
 
 TEST_F(WindowEventsTest, PollStartsDisabledEveryThreeSeconds) {
