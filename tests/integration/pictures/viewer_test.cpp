@@ -163,8 +163,9 @@ TEST_F(ViewerTest, Keys) {
   viewer->FormKeyUp(key, ui::NoShift);
   EXPECT_EQ(form.PictureIndex, 3);
   key = VK_RETURN;
+  // Alt+Enter switches the display mode (with DirectDraw of the test's own in the display-mode
+  // tests); it is no closing key.
   viewer->FormKeyUp(key, ui::Alt);
-  EXPECT_FALSE(form.FullScreen) << "full screen needs DirectDraw, which this window lacks";
   EXPECT_FALSE(viewer->Closed());
   for (WORD closing : {VK_ESCAPE, VK_UP}) {
     auto another = Open(2);
