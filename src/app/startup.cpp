@@ -42,7 +42,6 @@ bool TForm1::FormCreate() {
   Maximized = ScreenWidth == 640;
   SetClientSize(ClientWidth, ClientHeight);
   CenterOnScreen();
-  if (Maximized) Maximize();
 
   DetailBusy = true;
   SystemDir = Env.SystemDir;
@@ -76,6 +75,8 @@ bool TForm1::FormCreate() {
   LoadBitmaps();
   LongTextLines.clear();
   CheatGames.clear();
+  // Maximising shows the window: only once the program goes on, never behind "no CD".
+  if (Maximized) Maximize();
   return true;
 }
 
