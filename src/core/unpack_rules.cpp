@@ -26,11 +26,15 @@ std::wstring EntryPercentText(int64_t left, int64_t count) {
   return std::to_wstring(100 - RoundedPercent(left, count)) + L"%";
 }
 
-bool UnpackIncomplete(int64_t unpacked, int64_t expected, int64_t entries,
-                      int64_t entriesLeft) {
-  const bool sizeDiffers = unpacked > 0 && expected > 0 && unpacked != expected;
-  const bool entriesMissing = entries > 0 && entriesLeft > 0;
-  return sizeDiffers || entriesMissing;
+bool UnpackIncomplete(const UnpackTally& tally) {
+  const bool sizeDiffers = tally.unpacked > 0 && tally.expected > 0 && tally.unpacked != tally.expected;
+  const bool entriesMissing = tally.entries > 0 && tally.entriesLeft > 0;
+  const bool unknownSizeCut = tally.entries == 0 && tally.expected == 0 && tally.walkBroken && tally.unpacked > 0;
+  return sizeDiffers || entriesMissing || tally.cancelled || unknownSizeCut;
+}
+
+bool MeasuredSizeWorthRecording(const UnpackTally& tally) {
+  return tally.entries == 0 && tally.expected == 0 && tally.unpacked > 0 && !tally.cancelled && !tally.walkBroken;
 }
 
 int64_t ExpectedSizeOf(const std::wstring &text) {

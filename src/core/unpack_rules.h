@@ -19,10 +19,24 @@ std::wstring BytePercentText(int64_t unpacked, int64_t expected);
 // count above 0.
 std::wstring EntryPercentText(int64_t left, int64_t count);
 
-// Incomplete: bytes were counted against an expected size and the two differ,
-// or entries were counted and some are still to extract.
-bool UnpackIncomplete(int64_t unpacked, int64_t expected, int64_t entries,
-                      int64_t entriesLeft);
+// What one unpacking counted. entries is 0 for a demo, which counts bytes instead.
+struct UnpackTally {
+  int64_t unpacked = 0;     // bytes written (demos)
+  int64_t expected = 0;     // bytes the catalogue promised (demos); 0: unknown, measured instead
+  int64_t entries = 0;      // entries the listing found (other pages)
+  int64_t entriesLeft = 0;  // entries not extracted yet
+  bool cancelled = false;   // the user broke the unpacking off
+  bool walkBroken = false;  // an error ended the walk through the archive before its end
+};
+
+// Incomplete: bytes were counted against an expected size and the two differ, or entries were
+// counted and some are still to extract. Also when the user broke it off, or when a demo of
+// unknown size lost the rest of its archive to an error: nothing else would tell those apart from
+// a finished unpacking.
+bool UnpackIncomplete(const UnpackTally& tally);
+
+// A demo of unknown size that unpacked to its end: its measured size is worth recording.
+bool MeasuredSizeWorthRecording(const UnpackTally& tally);
 
 // An expected size as the catalogue writes it: decimal digits only, no sign.
 // Anything else (empty, a letter, a value past 64 bits) is unknown, which the

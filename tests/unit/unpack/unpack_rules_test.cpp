@@ -41,25 +41,30 @@ TEST(PercentTexts, BytesAndEntriesGiveTheirOwnShare) {
   EXPECT_EQ(EntryPercentText(5, 8), L"38%");
 }
 
-TEST(UnpackIncomplete, SizeOrEntriesDecide) {
+TEST(UnpackIncomplete, SizeEntriesAndBreaksDecide) {
   struct Case {
-    int64_t unpacked, expected, entries, left;
-    bool incomplete;
+    const char* what;
+    UnpackTally tally;
+    bool incomplete, recordSize;
   };
   const std::vector<Case> cases{
-      {100, 100, 0, 0, false}, // demo with the right size
-      {99, 100, 0, 0, true},   // demo cut short or cancelled
-      {101, 100, 0, 0, true},  // the catalogue's size is wrong
-      {0, 100, 0, 0, false}, // nothing unpacked: nothing to offer for deletion
-      {100, 0, 0, 0, false}, // size unknown: measured, not compared
-      {0, 0, 4, 0, false},   // every entry extracted
-      {0, 0, 4, 1, true},    // one entry never reached
-      {0, 0, 0, 0, false},   // an archive that listed nothing
+      {"demo of the right size", {.unpacked = 100, .expected = 100}, false, false},
+      {"demo cut short", {.unpacked = 99, .expected = 100}, true, false},
+      {"the catalogue's size is wrong", {.unpacked = 101, .expected = 100}, true, false},
+      {"nothing unpacked", {.expected = 100}, false, false},
+      {"size unknown: measured", {.unpacked = 100}, false, true},
+      {"size unknown, broken off", {.unpacked = 100, .cancelled = true}, true, false},
+      {"size unknown, archive cut", {.unpacked = 100, .walkBroken = true}, true, false},
+      {"known size, broken off at the last byte", {.unpacked = 100, .expected = 100, .cancelled = true}, true,
+       false},
+      {"every entry extracted", {.entries = 4}, false, false},
+      {"one entry never reached", {.entries = 4, .entriesLeft = 1, .walkBroken = true}, true, false},
+      {"an archive that listed nothing", {}, false, false},
   };
-  for (const Case &c : cases)
-    EXPECT_EQ(UnpackIncomplete(c.unpacked, c.expected, c.entries, c.left),
-              c.incomplete)
-        << c.unpacked << " " << c.expected << " " << c.entries << " " << c.left;
+  for (const Case& c : cases) {
+    EXPECT_EQ(UnpackIncomplete(c.tally), c.incomplete) << c.what;
+    EXPECT_EQ(MeasuredSizeWorthRecording(c.tally), c.recordSize) << c.what;
+  }
 }
 
 TEST(ExpectedSizeOf, DecimalDigitsOnly) {
