@@ -19,7 +19,6 @@ constexpr int kInstallingText = 40;
 constexpr int kInText = 41;
 constexpr int kQuitQuestionText = 50;
 constexpr int kFileCreateError = 16;
-constexpr int kDamagedData = 12;
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
@@ -169,6 +168,7 @@ void TUnpackForm::UnpackDemo() {
     Tally.expected = ExpectedSizeOf(item.TypeParam);
   }
   RAR.ExtractFiles();
+  Tally.walkBroken = RAR.WalkError != 0;
   if (MeasuredSizeWorthRecording(Tally) && !section.empty() && CatalogueWritable(Main.CatalogueFile->Path()))
     Main.CatalogueFile->WriteString(section, L"UnpackedSize", std::to_wstring(Tally.unpacked));
 }
@@ -176,8 +176,8 @@ void TUnpackForm::UnpackDemo() {
 void TUnpackForm::UnpackByEntries() {
   RAR.ListFiles();
   Tally.entriesLeft = Tally.entries;
-  if (closeRequested_) return;
   RAR.ExtractFiles();
+  Tally.walkBroken = RAR.WalkError != 0;
 }
 
 int TUnpackForm::RARProcessData(uint32_t blockSize) {
@@ -200,7 +200,6 @@ void TUnpackForm::RARExtract() {
 
 void TUnpackForm::RARError(int code) {
   if (code == kFileCreateError) return;
-  if (code != kDamagedData) Tally.walkBroken = true;
   Ask.Error(TRAR::ErrorText(code));
   RequestClose();
 }
