@@ -54,6 +54,18 @@ void TForm3::CreateLayout() {
   CancelButton.OnClick = [this] { CancelButtonClick(); };
   Timer1.OnTimer = [this] { Timer1Timer(); };
   OnClose = [this] { FormClose(); };
+  // As in the system's dialogs, the keyboard goes back to the control that had it (at first the
+  // edit box) whenever the dialog is active again.
+  OnMessage = [this](UINT message, WPARAM wParam, LPARAM, LRESULT&) {
+    if (message == WM_ACTIVATE && LOWORD(wParam) == WA_INACTIVE) {
+      const HWND focused = GetFocus();
+      if (focused != nullptr && IsChild(Handle(), focused)) FocusReturn = focused;
+    } else if (message == WM_SETFOCUS) {
+      ::SetFocus(FocusReturn != nullptr && IsWindow(FocusReturn) ? FocusReturn : EditDir1.Handle());
+      return true;
+    }
+    return false;
+  };
   WireKeys();
 }
 

@@ -57,6 +57,7 @@ class TForm3 : public ui::Form {
   std::wstring FolderName;
   uint8_t Language = 0;
   std::optional<PrescribedFolder> Prescribed;
+  HWND FocusReturn = nullptr;
 };
 
 }  // namespace zarvo
