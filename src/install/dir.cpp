@@ -4,6 +4,7 @@
 #include <array>
 
 #include "install/path_creation.h"
+#include "platform/files.h"
 #include "platform/text_case.h"
 
 namespace zarvo {
@@ -18,11 +19,6 @@ constexpr UINT kSelfConfirmDelay = 100;
 const ui::Font kDialogFont{L"Arial", 11, ui::Regular, RGB(0, 0, 0), EASTEUROPE_CHARSET};
 
 std::wstring DriveRoot(wchar_t letter) { return {letter, L':', L'\\'}; }
-
-bool IsFolder(const std::wstring& path) {
-  const DWORD attributes = GetFileAttributesW(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
 
 }  // namespace
 
@@ -177,7 +173,7 @@ void TForm3::OKButtonClick() {
   }
   const std::wstring folder = ConfirmedFolder(text);
   // "C:" is the drive's current folder to the system; its root is what the user chose.
-  if (!IsFolder(folder + L"\\") && !CreatePathStepByStep(folder)) {
+  if (!IsDirectory(folder + L"\\") && !CreatePathStepByStep(folder)) {
     Ask.Error(Text(15));
     ResetProposal();
     return;

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "platform/files.h"
+
 namespace zarvo {
 
 bool CreatePathStepByStep(const std::wstring& path) {
@@ -13,8 +15,7 @@ bool CreatePathStepByStep(const std::wstring& path) {
     const std::wstring prefix = path.substr(0, i + 1);
     if (CreateDirectoryW(prefix.c_str(), nullptr)) created.push_back(prefix);
   }
-  const DWORD attributes = GetFileAttributesW(path.c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return true;
+  if (IsDirectory(path)) return true;
   for (auto folder = created.rbegin(); folder != created.rend(); ++folder) RemoveDirectoryW(folder->c_str());
   return false;
 }

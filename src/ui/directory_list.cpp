@@ -5,22 +5,12 @@
 #include <algorithm>
 #include <cwctype>
 
+#include "core/folder_text.h"
+
 namespace zarvo::ui {
 namespace {
 
 constexpr size_t kIndent = 2;
-
-std::vector<std::wstring> Components(const std::wstring& directory) {
-  std::vector<std::wstring> parts;
-  size_t start = 0;
-  while (start < directory.size()) {
-    const size_t end = directory.find(L'\\', start);
-    parts.push_back(directory.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start));
-    if (end == std::wstring::npos) break;
-    start = end + 1;
-  }
-  return parts;
-}
 
 std::wstring WithFolder(const std::wstring& directory, const std::wstring& name) {
   return directory.back() == L'\\' ? directory + name : directory + L"\\" + name;
@@ -67,7 +57,7 @@ std::vector<DirectoryLine> DirectoryLines(const std::wstring& directory, std::ve
   std::vector<DirectoryLine> lines;
   std::wstring opened;
   size_t depth = 0;
-  for (const std::wstring& part : Components(directory)) {
+  for (const std::wstring& part : PathParts(directory)) {
     if (part.empty()) continue;
     opened = opened.empty() ? part + L"\\" : WithFolder(opened, part);
     std::wstring text = lines.empty() ? opened : part;
@@ -108,7 +98,7 @@ void DirectoryListBox::Refill() {
   std::vector<std::wstring> texts;
   for (const DirectoryLine& line : lines_) texts.push_back(line.text);
   SetItems(texts);
-  const auto parts = Components(directory_);
+  const auto parts = PathParts(directory_);
   SetItemIndex(static_cast<int>(std::count_if(parts.begin(), parts.end(), [](auto& p) { return !p.empty(); })) - 1);
 }
 

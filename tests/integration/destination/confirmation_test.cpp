@@ -1,14 +1,10 @@
 // Confirming, creating and cancelling: what DestinationDir holds when the dialog ends.
 #include "destination_fixture.h"
+#include "platform/files.h"
 #include "platform/text_case.h"
 
 namespace zarvo::testing {
 namespace {
-
-bool IsFolder(const std::wstring& path) {
-  const DWORD attributes = GetFileAttributesW(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
 
 TEST_F(DestinationTest, YesCreatesTheFolderAndReturnsItWithoutBackslash) {
   const std::wstring typed = work.Path() + L"Games\\Rally\\";
@@ -20,7 +16,7 @@ TEST_F(DestinationTest, YesCreatesTheFolderAndReturnsItWithoutBackslash) {
   EXPECT_EQ(prompts.shown, (std::vector<Shown>{{L"confirm", Question(UpperCaseText(typed))}}));
   EXPECT_EQ(result, IDOK);
   EXPECT_EQ(form.DestinationDir, work.Path() + L"Games\\Rally");
-  EXPECT_TRUE(IsFolder(form.DestinationDir));
+  EXPECT_TRUE(IsDirectory(form.DestinationDir));
 }
 
 TEST_F(DestinationTest, ADriveRootIsReturnedAsTheBareDrive) {
@@ -89,7 +85,7 @@ TEST_F(DestinationTest, AFolderThatCannotBeCreatedLeavesNoneOfItsParentsBehind) 
     EXPECT_EQ(prompts.shown[1], (Shown{L"error", L"Can''t create directory!"})) << c.label;
     EXPECT_TRUE(form.DestinationDir.empty()) << c.label;
     if (!c.firstNew.empty()) {
-      EXPECT_FALSE(IsFolder(c.firstNew)) << c.label;
+      EXPECT_FALSE(IsDirectory(c.firstNew)) << c.label;
     }
   }
   // The same depth that can be created is created whole.
@@ -99,7 +95,7 @@ TEST_F(DestinationTest, AFolderThatCannotBeCreatedLeavesNoneOfItsParentsBehind) 
     dialog.OKButtonClick();
   });
   EXPECT_EQ(form.DestinationDir, deep);
-  EXPECT_TRUE(IsFolder(deep));
+  EXPECT_TRUE(IsDirectory(deep));
 }
 
 TEST_F(DestinationTest, CancelAndClosingLeaveNoFolder) {
