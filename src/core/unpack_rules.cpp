@@ -29,8 +29,9 @@ std::wstring EntryPercentText(int64_t left, int64_t count) {
 bool UnpackIncomplete(const UnpackTally& tally) {
   const bool sizeDiffers = tally.unpacked > 0 && tally.expected > 0 && tally.unpacked != tally.expected;
   const bool entriesMissing = tally.entries > 0 && tally.entriesLeft > 0;
-  const bool unknownSizeCut = tally.entries == 0 && tally.expected == 0 && tally.walkBroken && tally.unpacked > 0;
-  return sizeDiffers || entriesMissing || tally.cancelled || unknownSizeCut;
+  // An archive that could not even be opened left nothing behind: that is not broken off.
+  const bool brokenAfterStart = tally.walkBroken && (tally.unpacked > 0 || tally.entries > 0);
+  return sizeDiffers || entriesMissing || tally.cancelled || brokenAfterStart;
 }
 
 bool MeasuredSizeWorthRecording(const UnpackTally& tally) {

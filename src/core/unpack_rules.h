@@ -30,9 +30,10 @@ struct UnpackTally {
 };
 
 // Incomplete: bytes were counted against an expected size and the two differ, or entries were
-// counted and some are still to extract. Also when the user broke it off, or when a demo of
-// unknown size lost the rest of its archive to an error: nothing else would tell those apart from
-// a finished unpacking.
+// counted and some are still to extract. Also when the user broke it off, or when an error ended
+// the walk through an archive that had begun to unpack: the last entry the layer reached may be
+// cut short although every entry was counted as done, and a demo of unknown size has nothing to
+// compare against.
 bool UnpackIncomplete(const UnpackTally& tally);
 
 // A demo of unknown size that unpacked to its end: its measured size is worth recording.

@@ -16,6 +16,11 @@
 
 namespace zarvo::testing {
 
+inline void PrintTo(const Shown& shown, std::ostream* out) {
+  *out << std::string(shown.kind.begin(), shown.kind.end()) << ": ";
+  for (const wchar_t c : shown.text) *out << (c < 128 ? static_cast<char>(c) : '?');
+}
+
 inline std::string ReadBytes(const std::wstring& path) {
   const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
   if (file == INVALID_HANDLE_VALUE) return "<missing>";

@@ -59,6 +59,8 @@ TEST(UnpackIncomplete, SizeEntriesAndBreaksDecide) {
        false},
       {"every entry extracted", {.entries = 4}, false, false},
       {"one entry never reached", {.entries = 4, .entriesLeft = 1, .walkBroken = true}, true, false},
+      {"every entry reached, the last one cut", {.entries = 4, .walkBroken = true}, true, false},
+      {"an archive that could not be opened", {.walkBroken = true}, false, false},
       {"an archive that listed nothing", {}, false, false},
   };
   for (const Case& c : cases) {
