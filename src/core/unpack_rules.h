@@ -42,7 +42,7 @@ bool MeasuredSizeWorthRecording(const UnpackTally& tally);
 // An expected size as the catalogue writes it: decimal digits only, no sign.
 // Anything else (empty, a letter, a value past 64 bits) is unknown, which the
 // window treats as 0: it shows 0% and measures the size instead.
-int64_t ExpectedSizeOf(const std::wstring &text);
+int64_t ExpectedSizeOf(const std::wstring& text);
 
 struct UnpackLines {
   std::wstring first, second, third;
@@ -50,9 +50,7 @@ struct UnpackLines {
 // Turkish puts the title and the folder into the sentence with suffixes; every
 // other language reads "Installing <title>" / "in" / "<folder>" with its own
 // two words.
-UnpackLines UnpackLinesFor(bool turkish, const std::wstring &title,
-                           const std::wstring &folder,
-                           const std::wstring &installing,
-                           const std::wstring &in);
+UnpackLines UnpackLinesFor(bool turkish, const std::wstring& title, const std::wstring& folder,
+                           const std::wstring& installing, const std::wstring& in);
 
-} // namespace zarvo
+}  // namespace zarvo
