@@ -28,6 +28,11 @@ class Hourglass {
 
 constexpr wchar_t kCreationMarker[] = L"MsCreate.Dir";
 
+// The literal name too: a 64-bit Windows gives a 32-bit program the "(x86)" folder.
+std::vector<std::wstring> GuardedFolders(const TForm1& form) {
+  return {L"C:\\PROGRAM FILES", form.ProgramFilesDir, form.WindowsDir};
+}
+
 }  // namespace
 
 bool TForm1::RemoveFile(const std::wstring& path) { return DeleteFileForcibly(path); }
@@ -35,8 +40,7 @@ bool TForm1::RemoveFile(const std::wstring& path) { return DeleteFileForcibly(pa
 void TForm1::RemoveTree(const std::wstring& dir) {
   const Hourglass hourglass(App());
   const std::wstring folder = AddBackslash(dir);
-  // The literal name too: a 64-bit Windows gives a 32-bit program the "(x86)" folder.
-  const TreeDeletion deletion({L"C:\\PROGRAM FILES", ProgramFilesDir, WindowsDir}, [this](const std::wstring& file) {
+  const TreeDeletion deletion(GuardedFolders(*this), [this](const std::wstring& file) {
     Ask.Error(LoadSpecial(DisplayLanguage * 100 + 27, file));
   });
   deletion.DeleteContent(folder);
@@ -44,9 +48,15 @@ void TForm1::RemoveTree(const std::wstring& dir) {
 }
 
 void TForm1::DeleteEmptyBranch(const std::wstring& dir) {
+  // An empty Windows or Program Files folder is still no folder to delete.
+  const TreeDeletion guards(GuardedFolders(*this), [](const std::wstring&) {});
   std::wstring path = dir;
   while (path.size() > 3) {
     path = AddBackslash(path);
+    if (guards.Refuses(path)) {
+      path = GetParentDir(path);
+      continue;
+    }
     const std::wstring marker = path + kCreationMarker;
     if (FileExists(marker)) {
       SetFileAttributesW(marker.c_str(), FILE_ATTRIBUTE_ARCHIVE);

@@ -183,3 +183,21 @@ TEST(RemoveTree, ShowsTheHourglassWhileItDeletes) {
 
 }  // namespace
 }  // namespace zarvo::testing
+
+namespace zarvo::testing {
+namespace {
+
+TEST_F(TreeTest, EmptyGuardedFoldersStayWhenTheBranchIsCleanedUp) {
+  const std::wstring game = MakeFolder(programFiles.Path() + L"Game");
+  windows.WriteFile(L"Temp\\MsCreate.Dir");
+  form.DeleteEmptyBranch(game);
+  form.DeleteEmptyBranch(windows.Path() + L"Temp");
+  form.RemoveTree(programFiles.Path());
+  EXPECT_FALSE(Exists(game));
+  EXPECT_FALSE(Exists(windows.Path() + L"Temp"));
+  EXPECT_TRUE(Exists(programFiles.Path()));
+  EXPECT_TRUE(Exists(windows.Path()));
+}
+
+}  // namespace
+}  // namespace zarvo::testing
