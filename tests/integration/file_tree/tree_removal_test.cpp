@@ -146,12 +146,6 @@ TEST_F(TreeTest, DeleteQuestionAsksAboutExistingFoldersOnly) {
   EXPECT_EQ(prompts.shown, (std::vector<Shown>{{L"confirm", question}, {L"confirm", question}}));
 }
 
-}  // namespace
-}  // namespace zarvo::testing
-
-namespace zarvo::testing {
-namespace {
-
 // Tells what cursor the program's windows had when a message came.
 class CursorWatch final : public Prompts {
  public:
@@ -180,12 +174,6 @@ TEST(RemoveTree, ShowsTheHourglassWhileItDeletes) {
   EXPECT_EQ(watch.cursors, std::vector<HCURSOR>{LoadCursorW(nullptr, IDC_WAIT)});
   EXPECT_EQ(app.Cursor(), nullptr);
 }
-
-}  // namespace
-}  // namespace zarvo::testing
-
-namespace zarvo::testing {
-namespace {
 
 TEST_F(TreeTest, EmptyGuardedFoldersStayWhenTheBranchIsCleanedUp) {
   const std::wstring game = MakeFolder(programFiles.Path() + L"Game");
