@@ -30,8 +30,10 @@ using Client = RarReader::Client;
 
 la_ssize_t ReadCallback(archive* a, void* data, const void** block) {
   auto* client = static_cast<Client*>(data);
-  const int64_t got = client->source->ReadAt(client->base + client->position, client->buffer.data(),
-                                             client->buffer.size());
+  int64_t got = -1;
+  // A bad spot on the medium fails a whole large read: smaller ones still reach the bytes before it.
+  for (size_t size = client->buffer.size(); got < 0 && size >= 512; size /= 16)
+    got = client->source->ReadAt(client->base + client->position, client->buffer.data(), size);
   if (got < 0) {
     client->readFailed = true;
     archive_set_error(a, EIO, "Read error");
@@ -60,7 +62,8 @@ la_int64_t SkipCallback(archive*, void* data, la_int64_t request) {
 }
 
 std::wstring NameOf(archive_entry* entry) {
-  if (const wchar_t* wide = archive_entry_pathname_w(entry)) return wide;
+  const wchar_t* wide = archive_entry_pathname_w(entry);
+  if (wide != nullptr && *wide != L'\0') return wide;
   // Without a Unicode form (an 8-bit name libarchive could not convert): byte for byte.
   std::wstring name;
   if (const char* bytes = archive_entry_pathname(entry))
@@ -168,6 +171,7 @@ int RarReader::Skip() {
 }
 
 int RarReader::ReadData(const Sink& sink) {
+  if (current_.directory) return Skip();
   if (current_.encrypted) {
     const int skipped = Skip();
     return skipped != kRarSuccess ? skipped : kRarEncrypted;

@@ -76,16 +76,26 @@ class BufferedFile {
   std::vector<uint8_t> buffer_;
 };
 
+// A name already taken is never written through (it may be a link to a file anywhere, and not
+// every system marks file links as reparse points, nor deletes the link rather than its target):
+// the data goes to a new file beside it, which then replaces the name itself.
+bool ReplaceWith(const std::wstring& written, const std::wstring& path) {
+  if (MoveFileExW(written.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
+  // A read-only leftover of an earlier install is overwritten, as the user asked for.
+  SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+  return MoveFileExW(written.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+}
+
 int WriteFileEntry(RarReader& reader, const ArchiveEntry& entry, const std::wstring& path, const BlockHook& onBlock) {
   const DWORD existing = GetFileAttributesW(path.c_str());
-  if (existing != INVALID_FILE_ATTRIBUTES) {
-    if ((existing & FILE_ATTRIBUTE_DIRECTORY) != 0 || IsLinkOrJunction(existing)) return kRarECreate;
-    // A read-only leftover of an earlier install is overwritten, as the user asked for.
-    if ((existing & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) != 0)
-      SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-  }
+  if (existing != INVALID_FILE_ATTRIBUTES &&
+      ((existing & FILE_ATTRIBUTE_DIRECTORY) != 0 || IsLinkOrJunction(existing)))
+    return kRarECreate;
+  const bool replacing = existing != INVALID_FILE_ATTRIBUTES;
+  const std::wstring written = replacing ? path + L".unpacking" : path;
+  // CREATE_NEW: also a dangling link at the name is refused, not followed.
   const HANDLE file =
-      CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+      CreateFileW(written.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return kRarECreate;
   BufferedFile out(file);
   int result = reader.ReadData([&](const uint8_t* data, size_t size) {
@@ -95,12 +105,13 @@ int WriteFileEntry(RarReader& reader, const ArchiveEntry& entry, const std::wstr
   });
   if (result == kRarSuccess && !out.Flush()) result = kRarEWrite;
   if (result == kRarSuccess && entry.hasMtime) {
-    const FILETIME written = FileTimeOfUnix(entry.mtime);
-    SetFileTime(file, nullptr, nullptr, &written);
+    const FILETIME modified = FileTimeOfUnix(entry.mtime);
+    SetFileTime(file, nullptr, nullptr, &modified);
   }
   if (!CloseHandle(file) && result == kRarSuccess) result = kRarEClose;
+  if (result == kRarSuccess && replacing && !ReplaceWith(written, path)) result = kRarECreate;
   if (result != kRarSuccess) {
-    DeleteFileW(path.c_str());
+    DeleteFileW(written.c_str());  // our own new file, never a link
     return result;
   }
   const bool windowsHost = entry.header.hostOs == 0 || entry.header.hostOs == 2;
