@@ -12,8 +12,8 @@ namespace zarvo {
 namespace {
 
 constexpr size_t kWriteBlock = 1 << 20;
-constexpr DWORD kKeptAttributes =
-    FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE;
+constexpr DWORD kSetAttributes = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+constexpr DWORD kKeptAttributes = kSetAttributes | FILE_ATTRIBUTE_ARCHIVE;
 
 bool IsLinkOrJunction(DWORD attributes) { return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0; }
 
@@ -21,21 +21,6 @@ bool IsLinkOrJunction(DWORD attributes) { return (attributes & FILE_ATTRIBUTE_RE
 std::wstring Join(const std::wstring& base, const std::wstring& name) {
   if (base.empty() || base.back() == L'\\' || base.back() == L'/') return base + name;
   return base + L'\\' + name;
-}
-
-// Each folder of relative below base, created where missing. False when one cannot be made, is
-// a file, or is a link or junction (which could lead anywhere).
-bool MakeFolders(const std::wstring& base, const std::wstring& relative) {
-  for (size_t end = relative.find(L'\\'); ; end = relative.find(L'\\', end + 1)) {
-    const std::wstring path = Join(base, relative.substr(0, end));
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) {
-      if (!CreateDirectoryW(path.c_str(), nullptr)) return false;
-    } else if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 || IsLinkOrJunction(attributes)) {
-      return false;
-    }
-    if (end == std::wstring::npos) return true;
-  }
 }
 
 FILETIME FileTimeOfUnix(int64_t unixTime) {
@@ -86,17 +71,23 @@ bool ReplaceWith(const std::wstring& written, const std::wstring& path) {
   return MoveFileExW(written.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
 }
 
+HANDLE CreateNew(const std::wstring& path) {
+  return CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
 int WriteFileEntry(RarReader& reader, const ArchiveEntry& entry, const std::wstring& path, const BlockHook& onBlock) {
-  const DWORD existing = GetFileAttributesW(path.c_str());
-  if (existing != INVALID_FILE_ATTRIBUTES &&
-      ((existing & FILE_ATTRIBUTE_DIRECTORY) != 0 || IsLinkOrJunction(existing)))
-    return kRarECreate;
-  const bool replacing = existing != INVALID_FILE_ATTRIBUTES;
+  // CREATE_NEW: whatever is at the name already (a file, a folder, a link, even a dangling one)
+  // is looked at first, never opened.
+  HANDLE file = CreateNew(path);
+  const bool replacing = file == INVALID_HANDLE_VALUE;
   const std::wstring written = replacing ? path + L".unpacking" : path;
-  // CREATE_NEW: also a dangling link at the name is refused, not followed.
-  const HANDLE file =
-      CreateFileW(written.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return kRarECreate;
+  if (replacing) {
+    const DWORD existing = GetFileAttributesW(path.c_str());
+    if (existing == INVALID_FILE_ATTRIBUTES || (existing & FILE_ATTRIBUTE_DIRECTORY) != 0 || IsLinkOrJunction(existing))
+      return kRarECreate;
+    file = CreateNew(written);
+    if (file == INVALID_HANDLE_VALUE) return kRarECreate;
+  }
   BufferedFile out(file);
   int result = reader.ReadData([&](const uint8_t* data, size_t size) {
     if (onBlock)
@@ -114,8 +105,9 @@ int WriteFileEntry(RarReader& reader, const ArchiveEntry& entry, const std::wstr
     DeleteFileW(written.c_str());  // our own new file, never a link
     return result;
   }
+  // A new file has the archive attribute already: only the others need a call.
   const bool windowsHost = entry.header.hostOs == 0 || entry.header.hostOs == 2;
-  if (windowsHost && (entry.header.attributes & kKeptAttributes) != 0)
+  if (windowsHost && (entry.header.attributes & kSetAttributes) != 0)
     SetFileAttributesW(path.c_str(), entry.header.attributes & kKeptAttributes);
   return kRarSuccess;
 }
@@ -128,7 +120,26 @@ int Refuse(RarReader& reader, int code) {
 
 }  // namespace
 
-int ExtractEntry(RarReader& reader, const ArchiveEntry& entry, const std::wstring& targetDir, const BlockHook& onBlock) {
+// Each folder of relative below base, created where missing. False when one cannot be made, is
+// a file, or is a link or junction (which could lead anywhere).
+bool EntryWriter::MakeFolders(const std::wstring& base, const std::wstring& relative) {
+  for (size_t end = relative.find(L'\\');; end = relative.find(L'\\', end + 1)) {
+    const std::wstring path = Join(base, relative.substr(0, end));
+    if (folders_.count(path) == 0) {
+      const DWORD attributes = GetFileAttributesW(path.c_str());
+      if (attributes == INVALID_FILE_ATTRIBUTES) {
+        if (!CreateDirectoryW(path.c_str(), nullptr)) return false;
+      } else if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 || IsLinkOrJunction(attributes)) {
+        return false;
+      }
+      folders_.insert(path);
+    }
+    if (end == std::wstring::npos) return true;
+  }
+}
+
+int EntryWriter::Extract(RarReader& reader, const ArchiveEntry& entry, const std::wstring& targetDir,
+                         const BlockHook& onBlock) {
   const std::optional<std::wstring> relative = SafeEntryPath(entry.name);
   if (!relative || entry.header.link) return Refuse(reader, kRarECreate);
   if (entry.header.encrypted) return reader.ReadData(nullptr);

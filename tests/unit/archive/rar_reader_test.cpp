@@ -41,6 +41,9 @@ TEST(RarReader, CraftedArchivesGiveTheirCodes) {
       {"cut_at_3", {"A.TXT=0", "SUB/B.BIN=0", "C.TXT=0", "#18"}},
       {"cut_in_header", {"A.TXT=0", "#18"}},
       {"cut_in_data", {"A.TXT=0", "SUB/B.BIN=18", "#18"}},
+      {"large", {"BIG.BIN=0", "AFTER.TXT=0", "#10"}},
+      {"large_damaged", {"BIG.BIN=12", "AFTER.TXT=0", "#10"}},
+      {"large_cut", {"BIG.BIN=18", "#18"}},
       {"sfx_1", abc},
       {"sfx_4097", abc},
       {"sfx_70001", abc},
@@ -70,10 +73,23 @@ TEST(RarReader, DataOfStoredEntriesComesOutExactly) {
 
 TEST(RarReader, UnreadableMediumHalfwayIsAReadError) {
   for (const int version : {4, 5}) {
-    MemorySource source(ReadFileBytes(CorpusPath("crafted/plain_" + std::to_string(version) + ".rar")));
+    const std::string v = std::to_string(version);
+    MemorySource source(ReadFileBytes(CorpusPath("crafted/plain_" + v + ".rar")));
     source.failFrom = source.Size() / 2;  // inside SUB/B.BIN
     EXPECT_EQ(WalkArchive(source).steps, (Steps{"A.TXT=0", "SUB/B.BIN=18", "#18"})) << version;
+    MemorySource large(ReadFileBytes(CorpusPath("crafted/large_" + v + ".rar")));
+    large.failFrom = 2000000;
+    EXPECT_EQ(WalkArchive(large).steps, (Steps{"BIG.BIN=18", "#18"})) << version;
   }
+}
+
+TEST(RarReader, LargeStoredEntryComesOutExactly) {
+  MemorySource source(ReadFileBytes(CorpusPath("crafted/large_4.rar")));
+  const auto walk = WalkArchive(source);
+  const std::string& big = walk.files.at("BIG.BIN");
+  ASSERT_EQ(big.size(), 3u * 1024 * 1024);
+  for (size_t i = 0; i < big.size(); i += 4093) ASSERT_EQ(static_cast<uint8_t>(big[i]), (i * 31 + i / 4096) & 0xFF) << i;
+  EXPECT_EQ(walk.files.at("AFTER.TXT"), "after the big one");
 }
 
 // Offset of the middle of entry number `index`'s packed data.

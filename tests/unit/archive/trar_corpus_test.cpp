@@ -30,6 +30,9 @@ const CorpusCase kCases[] = {
     {"cut_in_header", {18}, {L"A.TXT"}, {L"T\\SUB\\B.BIN"}},
     // The entry cut short is not left looking complete, and nothing behind it is reached.
     {"cut_in_data", {18}, {L"A.TXT"}, {L"T\\SUB\\B.BIN", L"T\\C.TXT"}},
+    {"large", {}, {L"BIG.BIN", L"AFTER.TXT=after the big one"}, {}},
+    {"large_damaged", {12}, {L"AFTER.TXT"}, {L"T\\BIG.BIN", L"T\\BIG.BIN.unpacking"}},
+    {"large_cut", {18}, {}, {L"T\\BIG.BIN", L"T\\AFTER.TXT"}},
     {"sfx_1", {}, {L"A.TXT", L"SUB\\B.BIN", L"C.TXT"}, {}},
     {"sfx_70001", {}, {L"A.TXT", L"SUB\\B.BIN", L"C.TXT"}, {}},
 };
