@@ -28,10 +28,14 @@ FILETIME FileTimeOfUnix(int64_t unixTime) {
   return FILETIME{static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)};
 }
 
-// Collects the blocks into large writes: one WriteFile per megabyte, not per library block.
+// Collects the blocks into large writes: one WriteFile per megabyte, not per library block. The
+// buffer outlives the file: a walk of many small files allocates it once.
 class BufferedFile {
  public:
-  explicit BufferedFile(HANDLE file) : file_(file) { buffer_.reserve(kWriteBlock); }
+  BufferedFile(HANDLE file, std::vector<uint8_t>& buffer) : file_(file), buffer_(buffer) {
+    buffer_.clear();
+    buffer_.reserve(kWriteBlock);
+  }
   bool Write(const uint8_t* data, size_t size) {
     if (buffer_.empty() && size >= kWriteBlock) return WriteThrough(data, size);
     if (buffer_.size() + size > kWriteBlock && !Flush()) return false;
@@ -58,7 +62,7 @@ class BufferedFile {
   }
 
   HANDLE file_;
-  std::vector<uint8_t> buffer_;
+  std::vector<uint8_t>& buffer_;
 };
 
 // A name already taken is never written through (it may be a link to a file anywhere, and not
@@ -75,7 +79,8 @@ HANDLE CreateNew(const std::wstring& path) {
   return CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-int WriteFileEntry(RarReader& reader, const ArchiveEntry& entry, const std::wstring& path, const BlockHook& onBlock) {
+int WriteFileEntry(RarReader& reader, const ArchiveEntry& entry, const std::wstring& path, const BlockHook& onBlock,
+                   std::vector<uint8_t>& buffer) {
   // CREATE_NEW: whatever is at the name already (a file, a folder, a link, even a dangling one)
   // is looked at first, never opened.
   HANDLE file = CreateNew(path);
@@ -88,7 +93,7 @@ int WriteFileEntry(RarReader& reader, const ArchiveEntry& entry, const std::wstr
     file = CreateNew(written);
     if (file == INVALID_HANDLE_VALUE) return kRarECreate;
   }
-  BufferedFile out(file);
+  BufferedFile out(file, buffer);
   int result = reader.ReadData([&](const uint8_t* data, size_t size) {
     if (onBlock)
       if (const int stop = onBlock(data, size); stop != kRarSuccess) return stop;
@@ -150,7 +155,7 @@ int EntryWriter::Extract(RarReader& reader, const ArchiveEntry& entry, const std
   const size_t slash = relative->rfind(L'\\');
   if (slash != std::wstring::npos && !MakeFolders(targetDir, relative->substr(0, slash)))
     return Refuse(reader, kRarECreate);
-  return WriteFileEntry(reader, entry, Join(targetDir, *relative), onBlock);
+  return WriteFileEntry(reader, entry, Join(targetDir, *relative), onBlock, buffer_);
 }
 
 }  // namespace zarvo

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "core/rar_reader.h"
 
@@ -27,6 +28,7 @@ class EntryWriter {
   bool MakeFolders(const std::wstring& base, const std::wstring& relative);
 
   std::unordered_set<std::wstring> folders_;  // full paths known to be real folders
+  std::vector<uint8_t> buffer_;               // of the file being written
 };
 
 }  // namespace zarvo
