@@ -103,7 +103,9 @@ bool RarBlockWalker::Fetch(int64_t offset, size_t size, std::vector<uint8_t>& ou
   const int64_t cacheEnd = cacheOffset_ + static_cast<int64_t>(cache_.size());
   if (offset < cacheOffset_ || offset + static_cast<int64_t>(size) > cacheEnd) {
     cache_.resize(std::max(size, kCacheSize));
-    const int64_t got = source_.ReadAt(offset, cache_.data(), cache_.size());
+    int64_t got = source_.ReadAt(offset, cache_.data(), cache_.size());
+    // A bad spot ahead of the header must not hide the header itself: try just what is needed.
+    if (got < 0) got = source_.ReadAt(offset, cache_.data(), size);
     cache_.resize(got > 0 ? static_cast<size_t>(got) : 0);
     cacheOffset_ = offset;
   }
@@ -261,6 +263,17 @@ RarBlock RarBlockWalker::Next5(RarFileHeader& file) {
 }
 
 std::optional<RarSignature> FindRarSignature(ByteSource& source) {
+  // A plain archive starts with its signature: found without reading further.
+  for (const RarFormat format : {RarFormat::Rar4, RarFormat::Rar5}) {
+    RarBlockWalker walker(source, RarSignature{0, format});
+    RarArchiveInfo info;
+    uint8_t marker[kRar5MarkerSize] = {};
+    const size_t size = format == RarFormat::Rar4 ? kRar4MarkerSize : kRar5MarkerSize;
+    if (source.ReadAt(0, marker, size) == static_cast<int64_t>(size) &&
+        std::equal(std::begin(kMarker), std::end(kMarker), marker) && marker[6] == (format == RarFormat::Rar4 ? 0 : 1) &&
+        walker.ReadArchiveHeader(info))
+      return RarSignature{0, format};
+  }
   constexpr size_t kChunk = 1 << 20;
   std::vector<uint8_t> chunk(kChunk + kRar5MarkerSize);
   for (int64_t offset = 0; offset < source.Size(); offset += kChunk) {

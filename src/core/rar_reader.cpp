@@ -30,8 +30,10 @@ using Client = RarReader::Client;
 
 la_ssize_t ReadCallback(archive* a, void* data, const void** block) {
   auto* client = static_cast<Client*>(data);
-  const int64_t got = client->source->ReadAt(client->base + client->position, client->buffer.data(),
-                                             client->buffer.size());
+  int64_t got = -1;
+  // A bad spot on the medium fails a whole large read: smaller ones still reach the bytes before it.
+  for (size_t size = client->buffer.size(); got < 0 && size >= 512; size /= 16)
+    got = client->source->ReadAt(client->base + client->position, client->buffer.data(), size);
   if (got < 0) {
     client->readFailed = true;
     archive_set_error(a, EIO, "Read error");
@@ -60,7 +62,8 @@ la_int64_t SkipCallback(archive*, void* data, la_int64_t request) {
 }
 
 std::wstring NameOf(archive_entry* entry) {
-  if (const wchar_t* wide = archive_entry_pathname_w(entry)) return wide;
+  const wchar_t* wide = archive_entry_pathname_w(entry);
+  if (wide != nullptr && *wide != L'\0') return wide;
   // Without a Unicode form (an 8-bit name libarchive could not convert): byte for byte.
   std::wstring name;
   if (const char* bytes = archive_entry_pathname(entry))
@@ -167,11 +170,43 @@ int RarReader::Skip() {
   return kRarSuccess;
 }
 
+// Large stored entries are read straight from the source: libarchive (built without zlib) would
+// run every byte through its slow CRC, and ours has to run anyway.
+int RarReader::ReadStored(const Sink& sink) {
+  uint32_t crc = 0;
+  int64_t offset = current_.dataOffset;
+  uint64_t left = current_.packSize;
+  std::vector<uint8_t>& buffer = client_->buffer;
+  while (left > 0) {
+    const size_t want = left < buffer.size() ? static_cast<size_t>(left) : buffer.size();
+    int64_t got = -1;
+    for (size_t size = want; got < 0 && size >= 512; size /= 16) got = source_.ReadAt(offset, buffer.data(), size);
+    if (got <= 0) {
+      if (got < 0) client_->readFailed = true;
+      Skip();
+      return kRarERead;
+    }
+    crc = Crc32(buffer.data(), static_cast<size_t>(got), crc);
+    offset += got;
+    left -= static_cast<uint64_t>(got);
+    if (const int stop = sink(buffer.data(), static_cast<size_t>(got)); stop != kRarSuccess) {
+      Skip();
+      return stop;
+    }
+  }
+  if (const int skipped = Skip(); skipped != kRarSuccess) return skipped;
+  return current_.hasCrc && crc != current_.crc ? kRarBadData : kRarSuccess;
+}
+
 int RarReader::ReadData(const Sink& sink) {
+  if (current_.directory) return Skip();
   if (current_.encrypted) {
     const int skipped = Skip();
     return skipped != kRarSuccess ? skipped : kRarEncrypted;
   }
+  constexpr uint64_t kDirectFrom = 1 << 20;
+  if (current_.method == 0x30 && current_.packSize == current_.unpSize && current_.packSize >= kDirectFrom)
+    return ReadStored(sink);
   uint32_t crc = 0;
   int64_t total = 0;
   for (;;) {

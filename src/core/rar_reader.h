@@ -49,6 +49,7 @@ class RarReader {
   int OpenLibrary();
   int Reopen();
   int Failure() const;
+  int ReadStored(const Sink& sink);
 
   ByteSource& source_;
   std::unique_ptr<Client> client_;

@@ -84,14 +84,22 @@ int TRAR::ProcessData(uint8_t* block, int size) {
   return current->OnProcessData(block, static_cast<uint32_t>(size), current->position_);
 }
 
+RARHeaderData TRAR::EmptyHeader() {
+  comment_.resize(kRarCommentBufferSize);
+  RARHeaderData header;
+  header.CmtBuf = comment_.data();
+  header.CmtBufSize = kRarCommentBufferSize;
+  return header;
+}
+
 RarHandle TRAR::Open(uint32_t mode) {
   current = this;
   WalkError = 0;
   RAROpenArchiveData data;
   data.ArcName = ArchiveName.c_str();
   data.OpenMode = mode;
-  std::wstring comment(kRarCommentBufferSize, L'\0');
-  data.CmtBuf = comment.data();
+  comment_.resize(kRarCommentBufferSize);
+  data.CmtBuf = comment_.data();
   data.CmtBufSize = kRarCommentBufferSize;
   RarHandle handle = RAROpenArchive(&data);
   if (handle == nullptr || data.OpenResult != kRarSuccess) {
@@ -106,7 +114,7 @@ RarHandle TRAR::Open(uint32_t mode) {
 void TRAR::ListFiles() {
   const OpenArchive archive(Open(kRarOpenList));
   if (archive.Get() == nullptr) return;
-  RARHeaderData header;
+  RARHeaderData header = EmptyHeader();
   int read;
   while ((read = RARReadHeader(archive.Get(), &header)) == kRarSuccess) {
     if (OnListFile) OnListFile(header);
@@ -141,7 +149,7 @@ bool TRAR::ExtractFiles() {
   if (OnProcessData) RARSetProcessDataProc(archive.Get(), &TRAR::ProcessData);
   const NameList wanted(FilesToExtract);
   const wchar_t* destination = TargetDir.empty() ? nullptr : TargetDir.c_str();
-  RARHeaderData header;
+  RARHeaderData header = EmptyHeader();
   int read;
   while ((read = RARReadHeader(archive.Get(), &header)) == kRarSuccess) {
     const std::wstring name = EntryName(header);

@@ -40,8 +40,11 @@ class TRAR {
   static int ProcessData(uint8_t* block, int size);
   RarHandle Open(uint32_t mode);
   void Report(int code);
+  // A header record with the comment buffer handed to the library.
+  RARHeaderData EmptyHeader();
 
   int64_t position_ = 0;
+  std::vector<wchar_t> comment_;  // for the archive's and each entry's comment
 };
 
 }  // namespace zarvo

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 #include "core/rar_reader.h"
 
@@ -15,8 +17,18 @@ namespace zarvo {
 // Called with each block before it is written; a non-zero result stops the entry with that code.
 using BlockHook = std::function<int(const uint8_t* data, size_t size)>;
 
-// The library code of the outcome; the entry's data is always consumed, so the walk can go on.
-int ExtractEntry(RarReader& reader, const ArchiveEntry& entry, const std::wstring& targetDir,
-                 const BlockHook& onBlock);
+// One per archive walk: it remembers the folders it has made or checked, so that each is looked
+// at once and not again for every file in it.
+class EntryWriter {
+ public:
+  // The library code of the outcome; the entry's data is always consumed, so the walk can go on.
+  int Extract(RarReader& reader, const ArchiveEntry& entry, const std::wstring& targetDir, const BlockHook& onBlock);
+
+ private:
+  bool MakeFolders(const std::wstring& base, const std::wstring& relative);
+
+  std::unordered_set<std::wstring> folders_;  // full paths known to be real folders
+  std::vector<uint8_t> buffer_;               // of the file being written
+};
 
 }  // namespace zarvo

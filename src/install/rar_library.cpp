@@ -25,6 +25,7 @@ struct OpenArchive {
   ArchiveEntry entry;
   bool hasEntry = false;
   RarProcessDataProc callback = nullptr;
+  EntryWriter writer;
 };
 
 OpenArchive* From(RarHandle handle) { return static_cast<OpenArchive*>(handle); }
@@ -106,7 +107,7 @@ int RARProcessFile(RarHandle handle, int operation, const wchar_t* destPath, con
     if (callback == nullptr) return kRarSuccess;
     return callback(const_cast<uint8_t*>(data), static_cast<int>(size)) == -1 ? kRarAborted : kRarSuccess;
   };
-  return ExtractEntry(archive->reader, archive->entry, destPath ? destPath : L"", onBlock);
+  return archive->writer.Extract(archive->reader, archive->entry, destPath ? destPath : L"", onBlock);
 }
 
 void RARSetProcessDataProc(RarHandle handle, RarProcessDataProc callback) {

@@ -1,13 +1,13 @@
 """The bytes of each file on the CD, chosen by the file's role.
 
-Texts, pictures, theme and INF files are final. Archives, programs and media are placeholders
-for now: small text files that say what belongs there. Each of those roles has one producer in
-PRODUCERS; the stored-RAR writer, the project's stand-in programs (WRITEINI, test installers and
+Texts, pictures, theme and INF files and the RAR archives are final. Programs and media are
+placeholders for now: small text files that say what belongs there. Each of those roles has one
+producer in PRODUCERS; the project's stand-in programs (WRITEINI, test installers and
 uninstallers) and the cheats-file writer replace their entry when they exist, and every file of
 that role on every sample CD follows.
 """
 
-from . import bitmap, jpeg_picture
+from . import bitmap, jpeg_picture, rar_writer
 
 
 def _lines(lines, code_page):
@@ -27,9 +27,11 @@ def _dos_path(parts):
     return "\\".join(parts)
 
 
-def archive_placeholder(cd_file, code_page):
-    """Hook for the stored-RAR writer: cd_file.members holds (path, bytes) of every entry."""
-    return _placeholder("RAR archive", cd_file, code_page, _listing("entry", cd_file.members))
+def rar_archive(cd_file, code_page):
+    """A real stored RAR archive of cd_file.members ((path, bytes) of every entry). Full versions
+    come as RAR 5, everything else as RAR 4, so the menu meets both formats on every CD."""
+    version = 5 if cd_file.path[0].upper() == "FULL" else 4
+    return rar_writer.write(rar_writer.entries_of(cd_file.members), version)
 
 
 def installer_placeholder(cd_file, code_page):
@@ -70,7 +72,7 @@ def picture_jpeg(cd_file, code_page):
 
 
 PRODUCERS = {
-    "archive": archive_placeholder,
+    "archive": rar_archive,
     "installer": installer_placeholder,
     "dos-installer": installer_placeholder,
     "program": program_placeholder,
