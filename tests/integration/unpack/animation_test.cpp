@@ -6,15 +6,14 @@
 namespace zarvo::testing {
 namespace {
 
-// What the screen shows in a rectangle of a window's client area, copied in one go.
-std::vector<COLORREF> ScreenPixels(HWND window, const RECT& client) {
-  POINT origin{client.left, client.top};
-  ClientToScreen(window, &origin);
+// What a window shows in a rectangle of its client area, read from the window's own device
+// context: other tests' windows on the same display may lie over it, which the screen would show.
+std::vector<COLORREF> ShownPixels(HWND window, const RECT& client) {
   const int width = client.right - client.left, height = client.bottom - client.top;
   ui::Surface copy(width, height);
-  const HDC screen = GetDC(nullptr);
-  BitBlt(copy.Dc(), 0, 0, width, height, screen, origin.x, origin.y, SRCCOPY);
-  ReleaseDC(nullptr, screen);
+  const HDC dc = GetDC(window);
+  BitBlt(copy.Dc(), 0, 0, width, height, dc, client.left, client.top, SRCCOPY);
+  ReleaseDC(window, dc);
   std::vector<COLORREF> pixels;
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) pixels.push_back(copy.Pixel(x, y));
@@ -39,8 +38,8 @@ TEST_F(UnpackTest, AnimationMovesWhileTheWindowIsBusyUnpacking) {
       visible = visible || IsWindowVisible(window.Handle());
       // The thread is held here; only the animation's own thread can change its
       // picture.
-      frames.push_back(ScreenPixels(window.Animate1.Handle(), RECT{0, 0, 272, 60}));
-      well = ScreenPixels(window.Handle(), RECT{77, 64, 78, 65}).front();
+      frames.push_back(ShownPixels(window.Animate1.Handle(), RECT{0, 0, 272, 60}));
+      well = ShownPixels(window.Handle(), RECT{77, 64, 78, 65}).front();
       Sleep(250);
     };
   };
