@@ -3,6 +3,7 @@
 // For the tests it can also:
 //   - append a trace line to the file named by ZARVO_KIT_TRACE: when it started (the performance
 //     counter, comparable between processes), its own path, its arguments and its working folder;
+//     and one more line with its path when it ends;
 //   - keep running for ZARVO_KIT_RUN_MS milliseconds;
 //   - create the files its trailer names ("create=<path>"), as a game writes its settings file.
 #include <windows.h>
@@ -22,6 +23,7 @@ std::wstring Environment(const wchar_t* name) {
 // The command line after the program's own name, as the program was given it.
 std::wstring Arguments() {
   const wchar_t* line = GetCommandLineW();
+  if (*line == L'\0') return {};
   const bool quoted = *line == L'"';
   ++line;
   while (*line && (quoted ? *line != L'"' : *line != L' ')) ++line;
@@ -30,12 +32,12 @@ std::wstring Arguments() {
   return line;
 }
 
-void AppendTrace(const std::wstring& trace, LONGLONG started) {
-  wchar_t folder[MAX_PATH], own[MAX_PATH];
-  GetCurrentDirectoryW(MAX_PATH, folder);
-  GetModuleFileNameW(nullptr, own, MAX_PATH);
-  const std::string line = "started=" + std::to_string(started) + "\tprogram=" + kit::Utf8(own) +
-                           "\targs=" + kit::Utf8(Arguments()) + "\tcwd=" + kit::Utf8(folder) + "\n";
+std::string OwnPath() {
+  wchar_t own[MAX_PATH];
+  return kit::Utf8(std::wstring(own, GetModuleFileNameW(nullptr, own, MAX_PATH)));
+}
+
+void AppendTrace(const std::wstring& trace, const std::string& line) {
   const HANDLE file = CreateFileW(trace.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                   OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return;
@@ -49,10 +51,17 @@ void AppendTrace(const std::wstring& trace, LONGLONG started) {
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   LARGE_INTEGER started;
   QueryPerformanceCounter(&started);
-  if (const std::wstring trace = Environment(L"ZARVO_KIT_TRACE"); !trace.empty()) AppendTrace(trace, started.QuadPart);
+  const std::wstring trace = Environment(L"ZARVO_KIT_TRACE");
+  if (!trace.empty()) {
+    wchar_t folder[MAX_PATH];
+    GetCurrentDirectoryW(MAX_PATH, folder);
+    AppendTrace(trace, "started=" + std::to_string(started.QuadPart) + "\tprogram=" + OwnPath() +
+                           "\targs=" + kit::Utf8(Arguments()) + "\tcwd=" + kit::Utf8(folder) + "\n");
+  }
   const kit::Trailer trailer = kit::ReadOwnTrailer();
   for (auto [at, end] = trailer.values.equal_range("create"); at != end; ++at)
     kit::WriteWholeFile(kit::Wide(at->second), "[Kit]\r\nCreated=1\r\n");
   if (const std::wstring run = Environment(L"ZARVO_KIT_RUN_MS"); !run.empty()) Sleep(wcstoul(run.c_str(), nullptr, 10));
+  if (!trace.empty()) AppendTrace(trace, "ended\tprogram=" + OwnPath() + "\n");
   return 0;
 }
