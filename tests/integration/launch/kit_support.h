@@ -28,6 +28,8 @@ class KitTrace {
   KitTrace& operator=(const KitTrace&) = delete;
 
   std::vector<KitRun> Runs() const;
+  // Forgets the runs so far (they must have ended).
+  void Clear() const { DeleteFileW(path_.c_str()); }
   // Waits up to timeoutMs for at least `count` runs, every one of them ended (so no program
   // outlives a test; programs the shell starts write their trace a moment later).
   bool AllEnded(size_t count = 0, DWORD timeoutMs = 10000) const;
