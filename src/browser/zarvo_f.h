@@ -40,6 +40,7 @@ struct SmallPicturePlan;
 inline constexpr RECT kSloganRect{340, 35, 560, 55};
 
 class TForm2;
+class TUnpackForm;
 
 class TForm1 : public ui::Form, public CatalogueTables {
  public:
@@ -237,8 +238,15 @@ class TForm1 : public ui::Form, public CatalogueTables {
   // Archive unpacking and the install flow.
   // Shows the unpacking window modally for the selected item of the current page.
   void ShowUnpackWindow();
+  // Runs the unpacking window instead of its modal loop; tests put their own run here.
+  std::function<void(TUnpackForm& window)> RunUnpackWindow;
   void RemoveReadOnly(const std::wstring& dir);
   void InstallProc(CatalogueItem& item);
+  // Brings back the page an install started from, through the menu entry that holds it, with the
+  // installed item selected again.
+  void ShowInstallPageAgain();
+  // Started with "T": every install first says what it installs from where to where.
+  bool TraceInstalls = false;
 
   // Launching, desktop themes and the installs that start programs.
   bool WaitExec(const std::wstring& command, int show);

@@ -10,7 +10,6 @@
 namespace zarvo {
 
 void TForm1::InstallByBatch(const CatalogueItem& item) {
-  CursorOff();
   const std::wstring batch = TempDir + L"INSTALL.BAT";
   const std::wstring pif = TempDir + L"INSTALL.PIF";
   // The command interpreter reads a batch file in the OEM code page: written so, a Czech or
