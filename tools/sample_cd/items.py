@@ -211,6 +211,18 @@ DEMOS = [
         "UnpackedSize": UnpackedSize(), "Uninstall": "DG",
     }, editions=(0,)),
     Item({
+        "Name": "Château Noir",
+        "Firm": "Studio Brume",
+        "Describe0": "A French ghost story for DOS. Its installer asks nothing and picks its folder.",
+        "Describe1": "Francouzský příběh o strašidlech pro DOS. Instalátor se na nic neptá.",
+        "Describe4": "Francúzsky príbeh o strašidlách pre DOS. Inštalátor sa na nič nepýta.",
+        "Techinfo": "486DX2, 8 MB RAM, DOS",
+        "Date": "1000", "Picture": "NUL",
+        "InstallDir": "Château", "InstallName": "INSTALL.EXE",
+        "Gamename": "CHATEAU.EXE", "InstallType": 1, "DirDetect": 0, "Flags": 3,
+        "Uninstall": "DG",
+    }),
+    Item({
         "Name": "Rally Fever Soundtrack",
         "Firm": "Pixelwerk",
         "Describe0": "The music of Rally Fever 2000, played straight from the CD.",
