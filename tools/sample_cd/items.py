@@ -220,6 +220,7 @@ DEMOS = [
         "Date": "1000", "Picture": "NUL",
         "InstallDir": "Château", "InstallName": "INSTALL.EXE",
         "Gamename": "CHATEAU.EXE", "InstallType": 1, "DirDetect": 0, "Flags": 3,
+        "AfterInstall": "ECHO Hotovo",
         "Uninstall": "DG",
     }),
     Item({
