@@ -40,6 +40,7 @@ struct SmallPicturePlan;
 inline constexpr RECT kSloganRect{340, 35, 560, 55};
 
 class TForm2;
+class TForm3;
 class TUnpackForm;
 
 class TForm1 : public ui::Form, public CatalogueTables {
@@ -228,6 +229,11 @@ class TForm1 : public ui::Form, public CatalogueTables {
   // Destination dialog and file-tree utilities.
   // Shows the destination dialog modally; DestinationDir holds the confirmed folder or is empty.
   void ShowDestinationDialog();
+  // Runs the destination dialog modally (after its show and activation); tests put their own run
+  // here and call its handlers.
+  std::function<void(TForm3& dialog)> ShowDestination;
+  // The item the destination dialog serves: the selected one of the current page, or nullptr.
+  const CatalogueItem* SelectedCatalogueItem() const;
   bool RemoveFile(const std::wstring& path);
   void RemoveTree(const std::wstring& dir);
   void DeleteEmptyBranch(const std::wstring& dir);

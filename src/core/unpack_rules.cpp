@@ -8,13 +8,11 @@ int64_t RoundedPercent(int64_t part, int64_t whole) {
   // part x 100 would overflow past about 92 PB; no archive comes near that, but
   // clamp rather than wrap.
   constexpr int64_t kLimit = std::numeric_limits<int64_t>::max() / 100;
-  if (part > kLimit)
-    part = kLimit;
+  if (part > kLimit) part = kLimit;
   const int64_t scaled = part * 100;
   int64_t quotient = scaled / whole;
   const int64_t twice = (scaled % whole) * 2;
-  if (twice > whole || (twice == whole && quotient % 2 != 0))
-    ++quotient;
+  if (twice > whole || (twice == whole && quotient % 2 != 0)) ++quotient;
   return quotient;
 }
 
@@ -29,36 +27,31 @@ std::wstring EntryPercentText(int64_t left, int64_t count) {
 bool UnpackIncomplete(const UnpackTally& tally) {
   const bool sizeDiffers = tally.unpacked > 0 && tally.expected > 0 && tally.unpacked != tally.expected;
   const bool entriesMissing = tally.entries > 0 && tally.entriesLeft > 0;
-  const bool unknownSizeCut = tally.entries == 0 && tally.expected == 0 && tally.walkBroken && tally.unpacked > 0;
-  return sizeDiffers || entriesMissing || tally.cancelled || unknownSizeCut;
+  // An archive that could not even be opened left nothing behind: that is not broken off.
+  const bool brokenAfterStart = tally.walkBroken && (tally.unpacked > 0 || tally.entries > 0);
+  return sizeDiffers || entriesMissing || tally.cancelled || brokenAfterStart;
 }
 
 bool MeasuredSizeWorthRecording(const UnpackTally& tally) {
   return tally.entries == 0 && tally.expected == 0 && tally.unpacked > 0 && !tally.cancelled && !tally.walkBroken;
 }
 
-int64_t ExpectedSizeOf(const std::wstring &text) {
-  if (text.empty())
-    return 0;
+int64_t ExpectedSizeOf(const std::wstring& text) {
+  if (text.empty()) return 0;
   int64_t value = 0;
   for (const wchar_t c : text) {
-    if (c < L'0' || c > L'9')
-      return 0;
+    if (c < L'0' || c > L'9') return 0;
     const int digit = c - L'0';
-    if (value > (std::numeric_limits<int64_t>::max() - digit) / 10)
-      return 0;
+    if (value > (std::numeric_limits<int64_t>::max() - digit) / 10) return 0;
     value = value * 10 + digit;
   }
   return value;
 }
 
-UnpackLines UnpackLinesFor(bool turkish, const std::wstring &title,
-                           const std::wstring &folder,
-                           const std::wstring &installing,
-                           const std::wstring &in) {
-  if (turkish)
-    return {title + L"'den", folder + L"'e kuruluyor", L""};
+UnpackLines UnpackLinesFor(bool turkish, const std::wstring& title, const std::wstring& folder,
+                           const std::wstring& installing, const std::wstring& in) {
+  if (turkish) return {title + L"'den", folder + L"'e kuruluyor", L""};
   return {installing + L" " + title, in, folder};
 }
 
-} // namespace zarvo
+}  // namespace zarvo

@@ -30,9 +30,10 @@ struct UnpackTally {
 };
 
 // Incomplete: bytes were counted against an expected size and the two differ, or entries were
-// counted and some are still to extract. Also when the user broke it off, or when a demo of
-// unknown size lost the rest of its archive to an error: nothing else would tell those apart from
-// a finished unpacking.
+// counted and some are still to extract. Also when the user broke it off, or when an error ended
+// the walk through an archive that had begun to unpack: the last entry the layer reached may be
+// cut short although every entry was counted as done, and a demo of unknown size has nothing to
+// compare against.
 bool UnpackIncomplete(const UnpackTally& tally);
 
 // A demo of unknown size that unpacked to its end: its measured size is worth recording.
@@ -41,7 +42,7 @@ bool MeasuredSizeWorthRecording(const UnpackTally& tally);
 // An expected size as the catalogue writes it: decimal digits only, no sign.
 // Anything else (empty, a letter, a value past 64 bits) is unknown, which the
 // window treats as 0: it shows 0% and measures the size instead.
-int64_t ExpectedSizeOf(const std::wstring &text);
+int64_t ExpectedSizeOf(const std::wstring& text);
 
 struct UnpackLines {
   std::wstring first, second, third;
@@ -49,9 +50,7 @@ struct UnpackLines {
 // Turkish puts the title and the folder into the sentence with suffixes; every
 // other language reads "Installing <title>" / "in" / "<folder>" with its own
 // two words.
-UnpackLines UnpackLinesFor(bool turkish, const std::wstring &title,
-                           const std::wstring &folder,
-                           const std::wstring &installing,
-                           const std::wstring &in);
+UnpackLines UnpackLinesFor(bool turkish, const std::wstring& title, const std::wstring& folder,
+                           const std::wstring& installing, const std::wstring& in);
 
-} // namespace zarvo
+}  // namespace zarvo

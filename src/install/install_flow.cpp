@@ -29,7 +29,8 @@ void TForm1::InstallButtonClick() {
     case kUpdatesPage: {
       const UpdateItem& update = Entry(UpdateTable, SelectedItem);
       switch (update.InstallMethod) {
-        case 0: case 1: InstallUpdateProgram(update); break;
+        case 0:
+        case 1: InstallUpdateProgram(update); break;
         case 2:
           ShowDestinationDialog();
           if (DestinationDir.empty()) break;
@@ -61,7 +62,8 @@ void TForm1::InstallProc(CatalogueItem& item) {
       CursorOff();
       InstallByBatch(item);
       break;
-    case 2: case 3:
+    case 2:
+    case 3:
       ShowDestinationDialog();
       if (DestinationDir.empty()) break;
       ShowUnpackWindow();
@@ -76,7 +78,11 @@ void TForm1::InstallProc(CatalogueItem& item) {
       NormalExec(installer, SW_SHOWNORMAL);
       Timer1.SetEnabled(true);
       break;
-    case 5: case 6: case 7: case 8: case 9:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
       App().SetCursor(Hourglass());
       WaitExec(installer, SW_SHOWNORMAL);
       break;

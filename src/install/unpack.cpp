@@ -1,5 +1,6 @@
 #include "install/unpack.h"
 
+
 #include "browser/pages.h"
 #include "browser/zarvo_f.h"
 #include "catalogue/catalogue_loading.h"
@@ -141,8 +142,7 @@ void TUnpackForm::FormActivate() {
 
 std::wstring TUnpackForm::DemoSection() const {
   if (!Main.CatalogueFile) return L"";
-  const int32_t section =
-      DemoSectionOfEntry(*Main.CatalogueFile, Main.DemoCount, Main.DiscNumber, Main.SelectedItem);
+  const int32_t section = DemoSectionOfEntry(*Main.CatalogueFile, Main.DemoCount, Main.DiscNumber, Main.SelectedItem);
   return L"Demo" + std::to_wstring(section);
 }
 
@@ -163,7 +163,8 @@ void TUnpackForm::UnpackDemo() {
   const CatalogueItem& item = Entry(Main.DemoTable, Main.SelectedItem);
   const std::wstring section = DemoSection();
   if (item.InstallType == 3) {
-    Tally.expected = section.empty() ? 0 : ExpectedSizeOf(Main.CatalogueFile->ReadString(section, L"UnpackedSize", L"0"));
+    Tally.expected =
+        section.empty() ? 0 : ExpectedSizeOf(Main.CatalogueFile->ReadString(section, L"UnpackedSize", L"0"));
   } else {
     Tally.expected = ExpectedSizeOf(item.TypeParam);
   }

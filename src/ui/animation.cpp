@@ -28,8 +28,8 @@ bool Animation::Open(HINSTANCE module, const wchar_t* name) {
 void Animation::Play() {
   if (!open_) return;
   // Frames count from 1 here and from 0 in the control; -1 repeats until stopped.
-  active_ = SendMessageW(Handle(), ACM_PLAY, static_cast<WPARAM>(-1),
-                         MAKELPARAM(0, static_cast<WORD>(StopFrame - 1))) != 0;
+  active_ =
+      SendMessageW(Handle(), ACM_PLAY, static_cast<WPARAM>(-1), MAKELPARAM(0, static_cast<WORD>(StopFrame - 1))) != 0;
 }
 
 void Animation::Stop() {

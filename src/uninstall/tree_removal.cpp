@@ -11,13 +11,19 @@
 namespace zarvo {
 namespace {
 
-// The hourglass while a tree is deleted, the arrow again afterwards, also after an exception.
+// The hourglass over the program's windows while a tree is deleted, the default cursor again
+// afterwards, also after an exception.
 class Hourglass {
  public:
-  Hourglass() { SetCursor(LoadCursorW(nullptr, IDC_WAIT)); }
-  ~Hourglass() { SetCursor(LoadCursorW(nullptr, IDC_ARROW)); }
+  explicit Hourglass(ui::Application& application) : application_(application) {
+    application_.SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+  }
+  ~Hourglass() { application_.SetCursor(nullptr); }
   Hourglass(const Hourglass&) = delete;
   Hourglass& operator=(const Hourglass&) = delete;
+
+ private:
+  ui::Application& application_;
 };
 
 constexpr wchar_t kCreationMarker[] = L"MsCreate.Dir";
@@ -27,7 +33,7 @@ constexpr wchar_t kCreationMarker[] = L"MsCreate.Dir";
 bool TForm1::RemoveFile(const std::wstring& path) { return DeleteFileForcibly(path); }
 
 void TForm1::RemoveTree(const std::wstring& dir) {
-  const Hourglass hourglass;
+  const Hourglass hourglass(App());
   const std::wstring folder = AddBackslash(dir);
   // The literal name too: a 64-bit Windows gives a 32-bit program the "(x86)" folder.
   const TreeDeletion deletion({L"C:\\PROGRAM FILES", ProgramFilesDir, WindowsDir}, [this](const std::wstring& file) {

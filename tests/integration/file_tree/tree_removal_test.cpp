@@ -148,3 +148,38 @@ TEST_F(TreeTest, DeleteQuestionAsksAboutExistingFoldersOnly) {
 
 }  // namespace
 }  // namespace zarvo::testing
+
+namespace zarvo::testing {
+namespace {
+
+// Tells what cursor the program's windows had when a message came.
+class CursorWatch final : public Prompts {
+ public:
+  explicit CursorWatch(const ui::Application& app) : app_(app) {}
+  void Inform(const std::wstring&) override {}
+  void Error(const std::wstring&) override { cursors.push_back(app_.Cursor()); }
+  bool Confirm(const std::wstring&) override { return false; }
+  void Plain(const std::wstring&) override {}
+  std::vector<HCURSOR> cursors;
+
+ private:
+  const ui::Application& app_;
+};
+
+TEST(RemoveTree, ShowsTheHourglassWhileItDeletes) {
+  ui::Application app;
+  ScratchFolder windows, work;
+  CursorWatch watch(app);
+  TForm1 form(app, ScratchEnvironment(windows), watch);
+  form.WindowsDir = windows.Path();
+  const std::wstring busy = work.WriteFile(L"Game\\BUSY.DAT");
+  const HANDLE open = CreateFileW(busy.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(open, INVALID_HANDLE_VALUE);
+  form.RemoveTree(work.Path() + L"Game");
+  CloseHandle(open);
+  EXPECT_EQ(watch.cursors, std::vector<HCURSOR>{LoadCursorW(nullptr, IDC_WAIT)});
+  EXPECT_EQ(app.Cursor(), nullptr);
+}
+
+}  // namespace
+}  // namespace zarvo::testing

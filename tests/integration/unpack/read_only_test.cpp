@@ -1,4 +1,5 @@
-// What an earlier install left read-only in the destination does not stop a new unpacking.
+// What an earlier install left read-only in the destination does not stop a new
+// unpacking.
 #include "unpack_fixture.h"
 
 namespace zarvo::testing {
@@ -23,7 +24,8 @@ TEST_F(UnpackTest, RemoveReadOnlyClearsPlainAndReadOnlyFilesAndLeavesHiddenAndSy
   struct Case {
     const wchar_t* file;
     DWORD set;
-    bool cleared;  // archive alone afterwards; else as the system reported it before
+    bool cleared;  // archive alone afterwards; else as the system reported it
+                   // before
   };
   const std::vector<Case> cases{
       {L"PLAIN.TXT", FILE_ATTRIBUTE_NORMAL, true},

@@ -1,5 +1,5 @@
-// Archive errors in the unpacking window: which are shown, which end the unpacking, and how the
-// window then decides whether the unpacking is complete.
+// Archive errors in the unpacking window: which are shown, which end the
+// unpacking, and how the window then decides whether the unpacking is complete.
 #include "unpack_fixture.h"
 
 namespace zarvo::testing {
@@ -49,7 +49,8 @@ TEST_F(UnpackTest, MissingArchiveIsReportedAndLeavesTheFolderChosen) {
 
   ASSERT_EQ(prompts.shown.size(), 1u);
   EXPECT_EQ(prompts.shown[0].kind, L"error");
-  // Nothing was unpacked: the install goes on and detection finds nothing installed.
+  // Nothing was unpacked: the install goes on and detection finds nothing
+  // installed.
   EXPECT_EQ(form.DestinationDir, destination);
 }
 

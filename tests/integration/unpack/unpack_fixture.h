@@ -1,8 +1,9 @@
 #pragma once
-// A main window with one item whose archive the test writes, a catalogue file of the test's own,
-// and an unpacking window run through its handlers: activation, then the start timer's handler,
-// which unpacks and closes the window. What Label1 showed after each block and each extracted
-// entry is kept, as is every question and message.
+// A main window with one item whose archive the test writes, a catalogue file
+// of the test's own, and an unpacking window run through its handlers:
+// activation, then the start timer's handler, which unpacks and closes the
+// window. What Label1 showed after each block and each extracted entry is kept,
+// as is every question and message.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -15,6 +16,11 @@
 #include "stored_rar.h"
 
 namespace zarvo::testing {
+
+inline void PrintTo(const Shown& shown, std::ostream* out) {
+  *out << std::string(shown.kind.begin(), shown.kind.end()) << ": ";
+  for (const wchar_t c : shown.text) *out << (c < 128 ? static_cast<char>(c) : '?');
+}
 
 inline std::string ReadBytes(const std::wstring& path) {
   const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
@@ -51,7 +57,10 @@ class UnpackTest : public BrowserTest {
     form.SelectedItem = 1;
     CatalogueItem& slot = page == kDemosPage ? Entry(form.DemoTable, 1) : Entry(form.FullTable, 1);
     slot = item;
-    if (page == kDemosPage) form.DemoCount = 1; else form.FullCount = 1;
+    if (page == kDemosPage)
+      form.DemoCount = 1;
+    else
+      form.FullCount = 1;
     return slot;
   }
 
@@ -100,7 +109,8 @@ class UnpackTest : public BrowserTest {
   std::wstring destination;
   std::wstring catalogue;
   std::string archive;
-  // Runs before entry n (from 0) is extracted, with the window, to press keys in the middle.
+  // Runs before entry n (from 0) is extracted, with the window, to press keys
+  // in the middle.
   std::function<void(TUnpackForm&, int)> duringEntry;
   std::vector<std::wstring> afterBlock, afterEntry, lines;
   std::wstring finalPercent;

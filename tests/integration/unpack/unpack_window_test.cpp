@@ -40,8 +40,7 @@ TEST_F(UnpackTest, DemoOfKnownSizeCountsBytesUpToAHundred) {
   ASSERT_FALSE(afterBlock.empty());
   EXPECT_EQ(afterBlock.back(), L"100%");
   // Rising, never past the whole.
-  for (size_t n = 1; n < afterBlock.size(); ++n)
-    EXPECT_LE(std::stoi(afterBlock[n - 1]), std::stoi(afterBlock[n])) << n;
+  for (size_t n = 1; n < afterBlock.size(); ++n) EXPECT_LE(std::stoi(afterBlock[n - 1]), std::stoi(afterBlock[n])) << n;
   EXPECT_EQ(form.DestinationDir, destination);
   // A known size is left as the catalogue has it.
   EXPECT_EQ(form.CatalogueFile->ReadString(L"Demo1", L"UnpackedSize", L""), L"0");
@@ -72,8 +71,10 @@ TEST_F(UnpackTest, ReadOnlyCatalogueKeepsItsValueAndSaysNothing) {
 
 TEST_F(UnpackTest, ForcedFolderDemoTakesItsSizeFromItsOwnSectionOnTheSecondDisc) {
   // Two demos, the second on disc 2: in the second disc's table it is entry 1.
-  cd.WriteFile(L"ZARVO95.INI", "[Main]\r\nDemos=2\r\n[Demo1]\r\nCD=1\r\nUnpackedSize=1\r\n[Demo2]\r\nCD=2\r\nUnpackedSize=" +
-                                   std::to_string(TotalSize(kFourFiles)) + "\r\n");
+  cd.WriteFile(L"ZARVO95.INI",
+               "[Main]\r\nDemos=2\r\n[Demo1]\r\nCD=1\r\nUnpackedSize=1\r\n["
+               "Demo2]\r\nCD=2\r\nUnpackedSize=" +
+                   std::to_string(TotalSize(kFourFiles)) + "\r\n");
   CatalogueItem& demo = Offer(kDemosPage, kFourFiles);
   demo.InstallType = 3;
   demo.TypeParam = L"C:\\GAME";

@@ -13,10 +13,10 @@ TEST(RoundedPercent, RoundsHalvesToTheEvenNeighbour) {
   };
   const std::vector<Case> cases{
       {0, 7, 0},
-      {1, 8, 12},  // 12.5 -> 12
-      {3, 8, 38},  // 37.5 -> 38
-      {1, 200, 0}, // 0.5 -> 0
-      {3, 200, 2}, // 1.5 -> 2
+      {1, 8, 12},   // 12.5 -> 12
+      {3, 8, 38},   // 37.5 -> 38
+      {1, 200, 0},  // 0.5 -> 0
+      {3, 200, 2},  // 1.5 -> 2
       {1, 3, 33},
       {2, 3, 67},
       {7, 7, 100},
@@ -25,9 +25,7 @@ TEST(RoundedPercent, RoundsHalvesToTheEvenNeighbour) {
       {2'500'000'000LL, 5'000'000'000LL, 50},
       {4'999'999'999LL, 5'000'000'000LL, 100},
   };
-  for (const Case &c : cases)
-    EXPECT_EQ(RoundedPercent(c.part, c.whole), c.percent)
-        << c.part << "/" << c.whole;
+  for (const Case& c : cases) EXPECT_EQ(RoundedPercent(c.part, c.whole), c.percent) << c.part << "/" << c.whole;
 }
 
 TEST(PercentTexts, BytesAndEntriesGiveTheirOwnShare) {
@@ -55,10 +53,11 @@ TEST(UnpackIncomplete, SizeEntriesAndBreaksDecide) {
       {"size unknown: measured", {.unpacked = 100}, false, true},
       {"size unknown, broken off", {.unpacked = 100, .cancelled = true}, true, false},
       {"size unknown, archive cut", {.unpacked = 100, .walkBroken = true}, true, false},
-      {"known size, broken off at the last byte", {.unpacked = 100, .expected = 100, .cancelled = true}, true,
-       false},
+      {"known size, broken off at the last byte", {.unpacked = 100, .expected = 100, .cancelled = true}, true, false},
       {"every entry extracted", {.entries = 4}, false, false},
       {"one entry never reached", {.entries = 4, .entriesLeft = 1, .walkBroken = true}, true, false},
+      {"every entry reached, the last one cut", {.entries = 4, .walkBroken = true}, true, false},
+      {"an archive that could not be opened", {.walkBroken = true}, false, false},
       {"an archive that listed nothing", {}, false, false},
   };
   for (const Case& c : cases) {
@@ -69,30 +68,26 @@ TEST(UnpackIncomplete, SizeEntriesAndBreaksDecide) {
 
 TEST(ExpectedSizeOf, DecimalDigitsOnly) {
   struct Case {
-    const wchar_t *text;
+    const wchar_t* text;
     int64_t size;
   };
   const std::vector<Case> cases{
-      {L"0", 0},    {L"123456", 123456}, {L"5000000000", 5'000'000'000LL},
-      {L"", 0},     {L"12a", 0},         {L"-5", 0},
+      {L"0", 0},    {L"123456", 123456}, {L"5000000000", 5'000'000'000LL}, {L"", 0}, {L"12a", 0}, {L"-5", 0},
       {L"0x10", 0}, {L" 12", 0},         {L"99999999999999999999", 0},
   };
-  for (const Case &c : cases)
-    EXPECT_EQ(ExpectedSizeOf(c.text), c.size) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(ExpectedSizeOf(c.text), c.size) << c.text;
 }
 
 TEST(UnpackLinesFor, TurkishCarriesTheSuffixes) {
-  const UnpackLines english =
-      UnpackLinesFor(false, L"Rally", L"C:\\RALLY", L"Installing", L"in");
+  const UnpackLines english = UnpackLinesFor(false, L"Rally", L"C:\\RALLY", L"Installing", L"in");
   EXPECT_EQ(english.first, L"Installing Rally");
   EXPECT_EQ(english.second, L"in");
   EXPECT_EQ(english.third, L"C:\\RALLY");
-  const UnpackLines turkish =
-      UnpackLinesFor(true, L"Rally", L"C:\\RALLY", L"Installing", L"in");
+  const UnpackLines turkish = UnpackLinesFor(true, L"Rally", L"C:\\RALLY", L"Installing", L"in");
   EXPECT_EQ(turkish.first, L"Rally'den");
   EXPECT_EQ(turkish.second, L"C:\\RALLY'e kuruluyor");
   EXPECT_EQ(turkish.third, L"");
 }
 
-} // namespace
-} // namespace zarvo
+}  // namespace
+}  // namespace zarvo
