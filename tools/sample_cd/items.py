@@ -210,6 +210,29 @@ DEMOS = [
         "InstallType": 3, "DirDetect": 0, "Flags": 0, "ForcedDir": "?:\\GLACIER",
         "UnpackedSize": UnpackedSize(), "Uninstall": "DG",
     }, editions=(0,)),
+    Item({
+        "Name": "Château Noir",
+        "Firm": "Studio Brume",
+        "Describe0": "A French ghost story for DOS. Its installer asks nothing and picks its folder.",
+        "Describe1": "Francouzský příběh o strašidlech pro DOS. Instalátor se na nic neptá.",
+        "Describe4": "Francúzsky príbeh o strašidlách pre DOS. Inštalátor sa na nič nepýta.",
+        "Techinfo": "486DX2, 8 MB RAM, DOS",
+        "Date": "1000", "Picture": "NUL",
+        "InstallDir": "Château", "InstallName": "INSTALL.EXE",
+        "Gamename": "CHATEAU.EXE", "InstallType": 1, "DirDetect": 0, "Flags": 3,
+        "AfterInstall": "ECHO Hotovo",
+        "Uninstall": "DG",
+    }),
+    Item({
+        "Name": "Rally Fever Soundtrack",
+        "Firm": "Pixelwerk",
+        "Describe0": "The music of Rally Fever 2000, played straight from the CD.",
+        "Describe1": "Hudba ze hry Rally Fever 2000, přehrává se přímo z CD.",
+        "Describe4": "Hudba z hry Rally Fever 2000, prehráva sa priamo z CD.",
+        "Date": "0800", "Picture": "NUL",
+        "InstallDir": "SOUNDTRK", "Gamename": "RALLY.MP3",
+        "InstallType": 0, "DirDetect": 0, "Flags": 0,
+    }),
 ]
 
 FULLS = [
@@ -347,7 +370,7 @@ DRIVERS = [
         "Describe1": "Přehrávač pro upoutávky na tomto CD.",
         "Describe4": "Prehrávač pre upútavky na tomto CD.",
         "TechInfo": "Windows 95/98/NT", "InstallDir": "PLAYER", "InstallName": "PLAYER4.EXE",
-        "InstallType": 5,
+        "ReadmeName": "PLAYER.PDF", "InstallType": 5,
     }),
 ]
 
