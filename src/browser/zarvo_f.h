@@ -252,6 +252,17 @@ class TForm1 : public ui::Form, public CatalogueTables {
   void InstallTheme();
 
   // Installed page and uninstalling.
+  void UninstallProc(CatalogueItem& item);
+  void ApplyDelete();
+  // The item's command list (markers removed), command by command, for its install folder.
+  void RunUninstallCommands(const std::wstring& list, const std::wstring& installDir);
+  // Offers the deletion of what an uninstall left in dir.
+  void OfferLeftovers(const std::wstring& dir);
+  // The Installed page's entry for one install record; false when the record gives no entry.
+  bool FillInstalledEntry(CatalogueItem& entry, const std::wstring& name, const std::wstring& section);
+  // Entries 1 to InstalledCount; the one after them has an empty Name.
+  std::array<CatalogueItem, 49> InstalledItems;
+  int32_t InstalledCount = 0;
 
   // Text pages: readmes, long texts, cheats, extras.
 
