@@ -1,0 +1,66 @@
+// The main window's file-tree operations: what the uninstall flow and a broken-off unpacking
+// delete, with the window's folders as the guards and its texts for the messages.
+#include "browser/zarvo_f.h"
+#include "core/text_helpers.h"
+#include "platform/files.h"
+#include "platform/folder_forms.h"
+#include "platform/text_case.h"
+#include "uninstall/tree_deletion.h"
+#include "uninstall/tree_guards.h"
+
+namespace zarvo {
+namespace {
+
+// The hourglass while a tree is deleted, the arrow again afterwards, also after an exception.
+class Hourglass {
+ public:
+  Hourglass() { SetCursor(LoadCursorW(nullptr, IDC_WAIT)); }
+  ~Hourglass() { SetCursor(LoadCursorW(nullptr, IDC_ARROW)); }
+  Hourglass(const Hourglass&) = delete;
+  Hourglass& operator=(const Hourglass&) = delete;
+};
+
+constexpr wchar_t kCreationMarker[] = L"MsCreate.Dir";
+
+}  // namespace
+
+bool TForm1::RemoveFile(const std::wstring& path) { return DeleteFileForcibly(path); }
+
+void TForm1::RemoveTree(const std::wstring& dir) {
+  const Hourglass hourglass;
+  const std::wstring folder = AddBackslash(dir);
+  // The literal name too: a 64-bit Windows gives a 32-bit program the "(x86)" folder.
+  const TreeDeletion deletion({L"C:\\PROGRAM FILES", ProgramFilesDir, WindowsDir}, [this](const std::wstring& file) {
+    Ask.Error(LoadSpecial(DisplayLanguage * 100 + 27, file));
+  });
+  deletion.DeleteContent(folder);
+  DeleteEmptyBranch(folder);
+}
+
+void TForm1::DeleteEmptyBranch(const std::wstring& dir) {
+  std::wstring path = dir;
+  while (path.size() > 3) {
+    path = AddBackslash(path);
+    const std::wstring marker = path + kCreationMarker;
+    if (FileExists(marker)) {
+      SetFileAttributesW(marker.c_str(), FILE_ATTRIBUTE_ARCHIVE);
+      DeleteFileW(marker.c_str());
+    }
+    // A link is never empty in this sense: removing it would take away what it points to.
+    if (!IsLinkedFolder(path)) RemoveDirectoryW(path.substr(0, path.size() - 1).c_str());
+    path = GetParentDir(path);
+  }
+}
+
+void TForm1::RemoveStartFolder(const std::wstring& name) {
+  if (name.empty() || name == L" " || !StaysInsideFolder(name)) return;
+  RemoveTree(ProgramsFolder + name);
+}
+
+void TForm1::DeleteQuestion(const std::wstring& dir) {
+  if (dir.empty() || !DirExists(dir)) return;
+  const std::wstring folder = UpperCaseText(dir);
+  if (Ask.Confirm(LoadSpecial(DisplayLanguage * 100 + 11, folder))) RemoveTree(folder);
+}
+
+}  // namespace zarvo
