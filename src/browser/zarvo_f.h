@@ -33,6 +33,7 @@
 namespace zarvo {
 
 class InstallRecords;
+class TreeDeletion;
 struct SmallPicturePlan;
 
 // Where the slogan of the display language is shown: the strip between the frame lines at the top,
@@ -266,6 +267,8 @@ class TForm1 : public ui::Form, public CatalogueTables {
   void ApplyDelete();
   // The item's command list (markers removed), command by command, for its install folder.
   void RunUninstallCommands(const std::wstring& list, const std::wstring& installDir);
+  // Whether a tree deletion leaves dir alone (a drive, the Program Files or Windows folder).
+  bool IsRefusedTree(const std::wstring& dir);
   // Offers the deletion of what an uninstall left in dir.
   void OfferLeftovers(const std::wstring& dir);
   // The Installed page's entry for one install record; false when the record gives no entry.
@@ -422,6 +425,7 @@ class TForm1 : public ui::Form, public CatalogueTables {
   void ShowInstallActions(const CatalogueItem& item);
   void AdjustAutorunPolicy();
   InstallRecords Records() const;
+  TreeDeletion GuardedDeletion();
   Environment Env;
   Prompts& Ask;
 };

@@ -26,16 +26,21 @@ constexpr wchar_t kCreationMarker[] = L"MsCreate.Dir";
 
 bool TForm1::RemoveFile(const std::wstring& path) { return DeleteFileForcibly(path); }
 
+TreeDeletion TForm1::GuardedDeletion() {
+  // The literal name too: a 64-bit Windows gives a 32-bit program the "(x86)" folder.
+  return TreeDeletion({L"C:\\PROGRAM FILES", ProgramFilesDir, WindowsDir}, [this](const std::wstring& file) {
+    Ask.Error(LoadSpecial(DisplayLanguage * 100 + 27, file));
+  });
+}
+
 void TForm1::RemoveTree(const std::wstring& dir) {
   const Hourglass hourglass;
   const std::wstring folder = AddBackslash(dir);
-  // The literal name too: a 64-bit Windows gives a 32-bit program the "(x86)" folder.
-  const TreeDeletion deletion({L"C:\\PROGRAM FILES", ProgramFilesDir, WindowsDir}, [this](const std::wstring& file) {
-    Ask.Error(LoadSpecial(DisplayLanguage * 100 + 27, file));
-  });
-  deletion.DeleteContent(folder);
+  GuardedDeletion().DeleteContent(folder);
   DeleteEmptyBranch(folder);
 }
+
+bool TForm1::IsRefusedTree(const std::wstring& dir) { return GuardedDeletion().Refuses(AddBackslash(dir)); }
 
 void TForm1::DeleteEmptyBranch(const std::wstring& dir) {
   std::wstring path = dir;
