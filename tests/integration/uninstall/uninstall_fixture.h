@@ -8,6 +8,7 @@
 
 #include "browser/pages.h"
 #include "browser/zarvo_f.h"
+#include "core/text_helpers.h"
 #include "platform/files.h"
 #include "platform/registry.h"
 #include "scratch.h"
