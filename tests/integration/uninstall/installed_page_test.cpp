@@ -1,6 +1,7 @@
 // The Installed page built from the install records of every issue in the real settings file.
 #include <vector>
 
+#include "install/install_record.h"
 #include "uninstall_fixture.h"
 
 namespace zarvo::testing {
@@ -112,6 +113,20 @@ TEST_F(InstalledPageTest, FirstIssueTakesItsUninstallerFromTheRegistry) {
   EXPECT_EQ(At(1).InstallType, 4);
   EXPECT_EQ(At(2).UnInstallName, L"") << "only issue 01-98 looks in the registry";
   EXPECT_EQ(At(2).InstallType, 2);
+}
+
+TEST_F(InstalledPageTest, AnUninstallCommandQuotedAtBothEndsComesBackWhole) {
+  const std::wstring dir = Installed(L"QUOTED");
+  const std::wstring command = L"\"" + dir + L"\\UNINST.EXE\" -f\"" + dir + L"\\UNINST.LOG\"";
+  form.CdId = L"0598";
+  CatalogueItem item;
+  item.Uninstall = L"DE";
+  InstallRecords(Settings(), form.CdId, L"", L"", FileExists)
+      .Write(L"Quoted", dir, RecordDetails(item, L"GAME.EXE", L"QuotedDemo", false), command);
+  form.SetInstalledPage();
+  ASSERT_EQ(form.InstalledCount, 1);
+  EXPECT_EQ(At(1).UnInstallName, command);
+  EXPECT_EQ(At(1).Uninstall, L"DE");
 }
 
 TEST_F(InstalledPageTest, AnEmptyPageExplainsItselfWithoutPositionMarker) {
