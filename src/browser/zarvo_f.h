@@ -271,8 +271,6 @@ class TForm1 : public ui::Form, public CatalogueTables {
   bool IsRefusedTree(const std::wstring& dir);
   // Offers the deletion of what an uninstall left in dir.
   void OfferLeftovers(const std::wstring& dir);
-  // The Installed page's entry for one install record; false when the record gives no entry.
-  bool FillInstalledEntry(CatalogueItem& entry, const std::wstring& name, const std::wstring& section);
   // Entries 1 to InstalledCount; the one after them has an empty Name.
   std::array<CatalogueItem, 49> InstalledItems;
   int32_t InstalledCount = 0;

@@ -26,6 +26,14 @@ std::vector<std::wstring> ReadNameList(Read read) {
   return names;
 }
 
+// What ReadString does to a stored value: quotes around all of it go, and it is cut to the limit.
+std::wstring AsRead(std::wstring value) {
+  const bool quoted = value.size() >= 2 && (value.front() == L'"' || value.front() == L'\'') && value.back() == value.front();
+  if (quoted) value = value.substr(1, value.size() - 2);
+  if (value.size() > kProfileValueLimit) value.resize(kProfileValueLimit);
+  return value;
+}
+
 }  // namespace
 
 std::wstring IniFile::ReadString(const std::wstring& section, const std::wstring& key,
@@ -59,6 +67,19 @@ std::vector<std::wstring> IniFile::ReadSectionKeys(const std::wstring& section) 
   return ReadNameList([this, &section](wchar_t* buffer, DWORD size) {
     return GetPrivateProfileStringW(section.c_str(), nullptr, L"", buffer, size, path_.c_str());
   });
+}
+
+std::vector<std::pair<std::wstring, std::wstring>> IniFile::ReadSectionValues(const std::wstring& section) const {
+  std::vector<std::pair<std::wstring, std::wstring>> values;
+  const auto lines = ReadNameList([this, &section](wchar_t* buffer, DWORD size) {
+    return GetPrivateProfileSectionW(section.c_str(), buffer, size, path_.c_str());
+  });
+  for (const std::wstring& line : lines) {
+    const size_t equals = line.find(L'=');
+    if (equals == std::wstring::npos) continue;
+    values.emplace_back(line.substr(0, equals), AsRead(line.substr(equals + 1)));
+  }
+  return values;
 }
 
 void IniFile::WriteString(const std::wstring& section, const std::wstring& key,
