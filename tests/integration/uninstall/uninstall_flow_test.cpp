@@ -207,5 +207,31 @@ TEST_F(UninstallFlowTest, ASectionItemKeepsItsCommandListAndTestFileItemsStayRun
   EXPECT_FALSE(Settings().ValueExists(L"CD0598", L"Rally"));
 }
 
+TEST_F(UninstallFlowTest, TheTwoPetDemosLookAgainAtTheDemosSharingTheirInstaller) {
+  for (const bool pets : {false, true}) {
+    // Demos 1 and 3 still look installed, but their programs went with the shared installer.
+    for (int n : {1, 3}) {
+      CatalogueItem& shared = Entry(form.DemoTable, n);
+      shared = CatalogueItem{};
+      shared.Name = L"Shared " + std::to_wstring(n);
+      shared.GameName = L"PET.EXE";
+      shared.InstallType = 2;
+      shared.InstalledDir = games.Path() + L"GONE";
+      shared.CanUninstall = shared.CanRun = true;
+    }
+    form.DemoCount = 3;
+    CatalogueItem pet;
+    pet.Name = pets ? L"DOGZ II" : L"Other Pet";
+    pet.GameName = L"GAME.EXE";
+    pet.InstallType = 2;
+    pet.InstalledDir = Installed(L"PET");
+    form.CurrentPage = kDriversPage;
+    prompts.answers = {true};
+    form.UninstallProc(pet);
+    ASSERT_FALSE(DirectoryExists(pet.InstalledDir));
+    for (int n : {1, 3}) EXPECT_EQ(Entry(form.DemoTable, n).CanUninstall, !pets) << pet.Name << " demo " << n;
+  }
+}
+
 }  // namespace
 }  // namespace zarvo::testing
