@@ -33,6 +33,7 @@
 namespace zarvo {
 
 class InstallRecords;
+class TreeDeletion;
 struct SmallPicturePlan;
 
 // Where the slogan of the display language is shown: the strip between the frame lines at the top,
@@ -278,6 +279,17 @@ class TForm1 : public ui::Form, public CatalogueTables {
   void ClearReadOnlyFlag(const std::wstring& dir);
 
   // Installed page and uninstalling.
+  void UninstallProc(CatalogueItem& item);
+  void ApplyDelete();
+  // The item's command list (markers removed), command by command, for its install folder.
+  void RunUninstallCommands(const std::wstring& list, const std::wstring& installDir);
+  // Whether a tree deletion leaves dir alone (a drive, the Program Files or Windows folder).
+  bool IsRefusedTree(const std::wstring& dir);
+  // Offers the deletion of what an uninstall left in dir.
+  void OfferLeftovers(const std::wstring& dir);
+  // Entries 1 to InstalledCount; the one after them has an empty Name.
+  std::array<CatalogueItem, 49> InstalledItems;
+  int32_t InstalledCount = 0;
 
   // Text pages: readmes, long texts, cheats, extras.
 
@@ -427,6 +439,7 @@ class TForm1 : public ui::Form, public CatalogueTables {
   void ShowInstallActions(const CatalogueItem& item);
   void AdjustAutorunPolicy();
   InstallRecords Records() const;
+  TreeDeletion GuardedDeletion();
   Environment Env;
   Prompts& Ask;
 };

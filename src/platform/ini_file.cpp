@@ -2,9 +2,39 @@
 
 #include <windows.h>
 
+#include <cwchar>
+
 #include "core/number_text.h"
 
 namespace zarvo {
+namespace {
+
+// A list of names ending in a double null, read into a buffer that grows until the whole list fits
+// (the profile functions return size - 2 when they had to cut it).
+template <typename Read>
+std::vector<std::wstring> ReadNameList(Read read) {
+  std::vector<wchar_t> buffer(4096);
+  DWORD length = 0;
+  for (;;) {
+    length = read(buffer.data(), static_cast<DWORD>(buffer.size()));
+    if (length + 2 < buffer.size()) break;
+    buffer.resize(buffer.size() * 4);
+  }
+  std::vector<std::wstring> names;
+  for (const wchar_t* name = buffer.data(); name < buffer.data() + length && *name; name += wcslen(name) + 1)
+    names.emplace_back(name);
+  return names;
+}
+
+// What ReadString does to a stored value: quotes around all of it go, and it is cut to the limit.
+std::wstring AsRead(std::wstring value) {
+  const bool quoted = value.size() >= 2 && (value.front() == L'"' || value.front() == L'\'') && value.back() == value.front();
+  if (quoted) value = value.substr(1, value.size() - 2);
+  if (value.size() > kProfileValueLimit) value.resize(kProfileValueLimit);
+  return value;
+}
+
+}  // namespace
 
 std::wstring IniFile::ReadString(const std::wstring& section, const std::wstring& key,
                                  const std::wstring& fallback) const {
@@ -25,6 +55,31 @@ bool IniFile::ReadBool(const std::wstring& section, const std::wstring& key, boo
 bool IniFile::ValueExists(const std::wstring& section, const std::wstring& key) const {
   // Two different defaults tell a missing key from one whose value equals a default.
   return ReadString(section, key, L"\x1") != L"\x1" || ReadString(section, key, L"\x2") != L"\x2";
+}
+
+std::vector<std::wstring> IniFile::ReadSections() const {
+  return ReadNameList([this](wchar_t* buffer, DWORD size) {
+    return GetPrivateProfileSectionNamesW(buffer, size, path_.c_str());
+  });
+}
+
+std::vector<std::wstring> IniFile::ReadSectionKeys(const std::wstring& section) const {
+  return ReadNameList([this, &section](wchar_t* buffer, DWORD size) {
+    return GetPrivateProfileStringW(section.c_str(), nullptr, L"", buffer, size, path_.c_str());
+  });
+}
+
+std::vector<std::pair<std::wstring, std::wstring>> IniFile::ReadSectionValues(const std::wstring& section) const {
+  std::vector<std::pair<std::wstring, std::wstring>> values;
+  const auto lines = ReadNameList([this, &section](wchar_t* buffer, DWORD size) {
+    return GetPrivateProfileSectionW(section.c_str(), buffer, size, path_.c_str());
+  });
+  for (const std::wstring& line : lines) {
+    const size_t equals = line.find(L'=');
+    if (equals == std::wstring::npos) continue;
+    values.emplace_back(line.substr(0, equals), AsRead(line.substr(equals + 1)));
+  }
+  return values;
 }
 
 void IniFile::WriteString(const std::wstring& section, const std::wstring& key,

@@ -2,6 +2,8 @@
 // A settings file read and written through the Windows private-profile functions, so section and
 // key names ignore case, missing keys give defaults and values are cut as Windows cuts them.
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace zarvo {
 
@@ -18,6 +20,12 @@ class IniFile {
   int ReadInteger(const std::wstring& section, const std::wstring& key, int fallback) const;
   bool ReadBool(const std::wstring& section, const std::wstring& key, bool fallback) const;
   bool ValueExists(const std::wstring& section, const std::wstring& key) const;
+  // Names of all sections, and of all keys of one section, in file order.
+  std::vector<std::wstring> ReadSections() const;
+  std::vector<std::wstring> ReadSectionKeys(const std::wstring& section) const;
+  // Every key of a section with its value as ReadString gives it, in one read of the file (a
+  // profile call is costly); the keys in file order.
+  std::vector<std::pair<std::wstring, std::wstring>> ReadSectionValues(const std::wstring& section) const;
 
   void WriteString(const std::wstring& section, const std::wstring& key, const std::wstring& value) const;
   void WriteInteger(const std::wstring& section, const std::wstring& key, int value) const;

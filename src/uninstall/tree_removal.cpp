@@ -37,15 +37,20 @@ std::vector<std::wstring> GuardedFolders(const TForm1& form) {
 
 bool TForm1::RemoveFile(const std::wstring& path) { return DeleteFileForcibly(path); }
 
+TreeDeletion TForm1::GuardedDeletion() {
+  return TreeDeletion(GuardedFolders(*this), [this](const std::wstring& file) {
+    Ask.Error(LoadSpecial(DisplayLanguage * 100 + 27, file));
+  });
+}
+
 void TForm1::RemoveTree(const std::wstring& dir) {
   const Hourglass hourglass(App());
   const std::wstring folder = AddBackslash(dir);
-  const TreeDeletion deletion(GuardedFolders(*this), [this](const std::wstring& file) {
-    Ask.Error(LoadSpecial(DisplayLanguage * 100 + 27, file));
-  });
-  deletion.DeleteContent(folder);
+  GuardedDeletion().DeleteContent(folder);
   DeleteEmptyBranch(folder);
 }
+
+bool TForm1::IsRefusedTree(const std::wstring& dir) { return GuardedDeletion().Refuses(AddBackslash(dir)); }
 
 void TForm1::DeleteEmptyBranch(const std::wstring& dir) {
   // An empty Windows or Program Files folder is still no folder to delete.
