@@ -148,6 +148,7 @@ void TForm1::CreateLayout() {
   SetUpPictureControls();
   WireBrowserEvents();
   WireNavigationEvents();
+  WireTextPageEvents();
 }
 
 }  // namespace zarvo

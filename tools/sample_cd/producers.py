@@ -3,11 +3,11 @@
 Texts, pictures, theme and INF files are final. Archives, programs and media are placeholders
 for now: small text files that say what belongs there. Each of those roles has one producer in
 PRODUCERS; the stored-RAR writer, the project's stand-in programs (WRITEINI, test installers and
-uninstallers) and the cheats-file writer replace their entry when they exist, and every file of
+uninstallers) replace their entry when they exist, and every file of
 that role on every sample CD follows.
 """
 
-from . import bitmap, jpeg_picture
+from . import bitmap, cheat_games, cheats, jpeg_picture
 
 
 def _lines(lines, code_page):
@@ -48,8 +48,7 @@ def media_placeholder(cd_file, code_page):
 
 
 def cheats_file(cd_file, code_page):
-    """Hook for the cheats-file writer. An empty database is valid: no game, no line."""
-    return b""
+    return cheats.database(cheat_games.GAMES, code_page)
 
 
 def text_file(cd_file, code_page):
