@@ -250,6 +250,16 @@ class TForm1 : public ui::Form, public CatalogueTables {
   void InstallShareware();                                // the Shareware page's Install
   void InstallUpdateProgram(const UpdateItem& update);    // update methods 0 and 1
   void InstallTheme();
+  void RunProc(CatalogueItem& item);
+  void RunCommand(CatalogueItem& item, const std::wstring& command);
+  // The 1-based number of the caption chosen, or a number outside 1..n when none was.
+  int ChooseVersion(const std::wstring& question, const std::vector<std::wstring>& captions);
+  void PlayMusic(const std::wstring& file);
+  void PlayVideo(const std::wstring& file);
+  // The folder (with trailing backslash) below start where a file of that name and exact size
+  // lies first, depth first; empty when there is none.
+  std::wstring SearchTree(const std::wstring& start, const std::wstring& name, int64_t size);
+  void ClearReadOnlyFlag(const std::wstring& dir);
 
   // Installed page and uninstalling.
 

@@ -198,6 +198,16 @@ DEMOS = [
         "InstallDir": "CROWN", "InstallName": "SETUP.EXE", "Gamename": "CROWN.EXE",
         "InstallType": 6, "Flags": 0, "RegUninstall": "QuestForTheCrownDemo",
     }),
+    Item({
+        "Name": "Rally Fever Soundtrack",
+        "Firm": "Pixelwerk",
+        "Describe0": "The music of Rally Fever 2000, played straight from the CD.",
+        "Describe1": "Hudba ze hry Rally Fever 2000, přehrává se přímo z CD.",
+        "Describe4": "Hudba z hry Rally Fever 2000, prehráva sa priamo z CD.",
+        "Date": "0800", "Picture": "NUL",
+        "InstallDir": "SOUNDTRK", "Gamename": "RALLY.MP3",
+        "InstallType": 0, "DirDetect": 0, "Flags": 0,
+    }),
 ]
 
 FULLS = [
@@ -335,7 +345,7 @@ DRIVERS = [
         "Describe1": "Přehrávač pro upoutávky na tomto CD.",
         "Describe4": "Prehrávač pre upútavky na tomto CD.",
         "TechInfo": "Windows 95/98/NT", "InstallDir": "PLAYER", "InstallName": "PLAYER4.EXE",
-        "InstallType": 5,
+        "ReadmeName": "PLAYER.PDF", "InstallType": 5,
     }),
 ]
 

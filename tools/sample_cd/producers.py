@@ -51,6 +51,32 @@ def cheats_file(cd_file, code_page):
     return cheats.database(cheat_games.GAMES, code_page)
 
 
+def pdf_document(cd_file, code_page):
+    """A one-page PDF whose page shows the file's first text line."""
+    title = (cd_file.text[0] if cd_file.text else cd_file.owner).encode("latin-1", "replace")
+    title = title.replace(b"\\", b"\\\\").replace(b"(", b"\\(").replace(b")", b"\\)")
+    stream = b"BT /F1 18 Tf 72 720 Td (" + title + b") Tj ET"
+    objects = [
+        b"<< /Type /Catalog /Pages 2 0 R >>",
+        b"<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 4 0 R "
+        b"/Resources << /Font << /F1 5 0 R >> >> >>",
+        b"<< /Length " + str(len(stream)).encode() + b" >>\nstream\n" + stream + b"\nendstream",
+        b"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+    ]
+    data = bytearray(b"%PDF-1.4\n")
+    offsets = []
+    for n, body in enumerate(objects, 1):
+        offsets.append(len(data))
+        data += f"{n} 0 obj\n".encode() + body + b"\nendobj\n"
+    xref = len(data)
+    data += f"xref\n0 {len(objects) + 1}\n0000000000 65535 f \n".encode()
+    for offset in offsets:
+        data += f"{offset:010d} 00000 n \n".encode()
+    data += f"trailer\n<< /Size {len(objects) + 1} /Root 1 0 R >>\nstartxref\n{xref}\n%%EOF\n".encode()
+    return bytes(data)
+
+
 def text_file(cd_file, code_page):
     return _lines(cd_file.text, code_page)
 
@@ -78,6 +104,7 @@ PRODUCERS = {
     "media": media_placeholder,
     "cheats": cheats_file,
     "text": text_file,
+    "pdf": pdf_document,
     "picture-rgb": picture_rgb,
     "picture-256": picture_256,
     "picture-jpeg": picture_jpeg,
@@ -90,7 +117,8 @@ def use_kit(folder):
     kit = kit_programs.load(folder)
     PRODUCERS["installer"] = PRODUCERS["dos-installer"] = lambda f, cp: kit_programs.installer(kit, f)
     PRODUCERS["uninstaller"] = lambda f, cp: kit_programs.uninstaller(kit, f)
-    PRODUCERS["program"] = lambda f, cp: kit["program"]
+    PRODUCERS["program"] = lambda f, cp: kit_programs.program(kit, f)
+    PRODUCERS["menu-tool"] = lambda f, cp: kit_programs.menu_tool(kit, f) or program_placeholder(f, cp)
 
 
 def produce(cd_file, code_page):

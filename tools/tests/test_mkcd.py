@@ -316,7 +316,7 @@ class SampleCdTest(unittest.TestCase):
         self.assertLessEqual({0, 2, 3, 4, 6, 7, 8, 9}, set(by_detect))
         self.assertGreater(int(by_type[2]["UnpackedSize"]), 0)
         self.assertTrue(by_type[3]["ForcedDir"] and by_type[1]["AfterInstall"])
-        self.assertTrue(by_type[0]["TestName"])
+        self.assertTrue([s for s in demos if int(s["InstallType"], 0) == 0 and s.get("TestName")])
         self.assertEqual(len(by_detect[6]["IniFile"].split(",")), 3)
         search_name, size, folder = by_detect[8]["SearchFile"].split(",")
         self.assertTrue(search_name and folder and int(size) > 0)
@@ -359,7 +359,7 @@ class SampleCdTest(unittest.TestCase):
 
 
 KIT = {"kit_installer.exe": b"MZ kit installer\0", "kit_uninstaller.exe": b"MZ kit uninstaller\0",
-       "kit_program.exe": b"MZ kit program\0"}
+       "kit_program.exe": b"MZ kit program\0", "kit_writeini.exe": b"MZ kit writeini\0"}
 
 
 def kit_trailer(data, program):
@@ -440,9 +440,23 @@ class KitTest(unittest.TestCase):
         self.assertEqual(values["log"], [f"C:\\Games\\{orbital['InstallDir']}\\UNINST.LOG"])
 
     def test_programs_on_the_cd_are_the_kit_program(self):
-        hrad = [s for s in Catalogue(self.cd).sections("Demo", "Demos") if int(s["InstallType"]) == 0][0]
-        data = find(self.cd, f"DEMOS\\{hrad['InstallDir']}\\{hrad['Gamename']}").read_bytes()
-        self.assertEqual(data, KIT["kit_program.exe"])
+        from_cd = [s for s in Catalogue(self.cd).sections("Demo", "Demos") if int(s["InstallType"]) == 0]
+        with_test_file = [s for s in from_cd if s.get("TestName")][0]
+        data = find(self.cd, f"DEMOS\\{with_test_file['InstallDir']}\\{with_test_file['Gamename']}").read_bytes()
+        # It writes its test file when it runs, so running it makes it show as installed.
+        values, _ = kit_trailer(data, KIT["kit_program.exe"])
+        self.assertEqual(values["create"], [with_test_file["TestName"]])
+        mapedit = find(self.cd, "TOOL Box\\MAPEDIT\\MAPEDIT.EXE").read_bytes()
+        self.assertEqual(mapedit, KIT["kit_program.exe"])
+
+    def test_dos_installer_leaves_its_folder_for_writeini(self):
+        dos = [s for s in Catalogue(self.cd).sections("Demo", "Demos") if int(s["InstallType"]) == 1][0]
+        values, _ = self.installer(dos)
+        self.assertEqual(values["dos"], ["1"])
+        self.assertEqual(find(self.cd, "ZARVO\\WRITEINI.EXE").read_bytes(), KIT["kit_writeini.exe"])
+        values, _ = self.installer([s for s in Catalogue(self.cd).sections("Demo", "Demos")
+                                    if int(s["InstallType"]) == 4][0])
+        self.assertNotIn("dos", values)
 
     def test_missing_kit_program_is_reported(self):
         with tempfile.TemporaryDirectory() as empty:
