@@ -92,7 +92,7 @@ def build(issue, exe):
     for kind in fmt.KINDS:
         entries = []
         for item in items.SECTIONS[kind.prefix]:
-            if issue.edition not in item.editions:
+            if not issue.lists(kind.prefix, item):
                 continue
             keys = catalogue.item_keys(kind, item, issue)
             files = layout.item_files(kind, len(entries) + 1, keys, issue.edition, code_page)

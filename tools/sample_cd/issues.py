@@ -5,9 +5,16 @@ from .model import Issue
 _DX_VERSION = "4.07.00.0700"
 
 VARIANTS = {
-    # The regular Czech issue of July 2000 on one disc.
+    # The regular Czech issue of July 2000 on one disc, as pressed: its eleven menu entries all
+    # get a button.
     "czech": Issue(
         variant="czech", cd_id="0700", edition=1,
+        volume_label="ZARVO0700", volume_serial="07002000",
+        dx_version=_DX_VERSION, sections_left_out=("Extra",)),
+    # The same issue with everything the menu can offer: fourteen entries, three past the last
+    # button.
+    "czech-overflow": Issue(
+        variant="czech-overflow", cd_id="0700", edition=1,
         volume_label="ZARVO0700", volume_serial="07002000",
         dx_version=_DX_VERSION, tulok=1, dorvik=41),
     # The December double issue: one catalogue, two discs; the disk magazine is on disc 2.

@@ -55,6 +55,11 @@ class Issue:
     tulok: int = 0
     dorvik: int = 0
     dorvik_disc: int = 1        # disc that carries the disk magazine on a two-disc issue
+    sections_left_out: tuple = ()  # section prefixes ("Extra", ...) this issue has no items in
+
+    def lists(self, prefix, item):
+        """Whether this issue's catalogue lists `item` of the section `prefix`."""
+        return prefix not in self.sections_left_out and self.edition in item.editions
 
     def holds(self, disc):
         """Whether this disc carries files that belong on disc `disc` (1 or 2)."""

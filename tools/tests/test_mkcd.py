@@ -19,6 +19,7 @@ MKCD = TOOLS / "mkcd"
 sys.path.insert(0, str(TOOLS))
 
 from sample_cd import items  # noqa: E402  (only to compare counts with the data)
+from sample_cd.issues import VARIANTS  # noqa: E402
 
 CODE_PAGES = {0: "cp1252", 1: "cp1250"}
 FAKE_EXE = b"MZ fake menu program for the sample CD tests\0"
@@ -183,7 +184,7 @@ class SampleCdTest(unittest.TestCase):
         root = Path(cls.scratch.name)
         cls.exe = root / "ZARVO.EXE"
         cls.exe.write_bytes(FAKE_EXE)
-        for variant in ("czech", "two-disc-1", "two-disc-2", "english-special"):
+        for variant in ("czech", "czech-overflow", "two-disc-1", "two-disc-2", "english-special"):
             result = run_mkcd(root / variant, variant, cls.exe)
             if result.returncode != 0:
                 raise AssertionError(f"mkcd {variant} failed: {result.stderr}")
@@ -216,11 +217,11 @@ class SampleCdTest(unittest.TestCase):
     def test_counts_match_the_item_sections(self):
         for variant in self.variants:
             cat = self.catalogue(variant)
-            edition = int(cat.main["Version"])
+            issue = VARIANTS[variant]
             known = {"main", "updates"}
             for prefix, count_key, capacity, _ in KINDS:
                 count = cat.count(count_key)
-                data = [i for i in items.SECTIONS[prefix] if edition in i.editions]
+                data = [i for i in items.SECTIONS[prefix] if issue.lists(prefix, i)]
                 self.assertEqual(count, len(data), f"{variant} {count_key}")
                 self.assertLessEqual(count, capacity)
                 self.assertNotIn(f"{prefix}{count + 1}", cat.ini)
@@ -321,6 +322,22 @@ class SampleCdTest(unittest.TestCase):
         search_name, size, folder = by_detect[8]["SearchFile"].split(",")
         self.assertTrue(search_name and folder and int(size) > 0)
         self.assertTrue(by_detect[3]["ShortCut"] and by_detect[7]["DesktopShortCut"])
+
+    def test_menu_entries_of_each_interface(self):
+        # The menu's order of entries: Demos, Full versions, the cheats program, Extra, Hot shots,
+        # Themes, Shareware, Trailers, the disk magazine and Readers (Czech interface only),
+        # Updates, Cheats (Czech only), Drivers, Installed; a section shows when it has items.
+        def entries(cat, czech):
+            present = [("Fulls", True), ("Tulok", cat.count("Tulok") == 1), ("Extra", True),
+                       ("Shots", True), ("Themes", True), ("Shareware", True), ("Movies", True),
+                       ("Dorvik", czech), ("Readers", czech), ("Updates", True),
+                       ("Cheats", czech), ("Drivers", True)]
+            counted = [key for key, shown in present if shown and
+                       (key == "Cheats" or cat.count(key) > 0)]
+            return ["Demos"] + counted + ["Installed"]
+        cases = [("czech", True, 11), ("czech", False, 9), ("czech-overflow", True, 14)]
+        for variant, czech, count in cases:
+            self.assertEqual(len(entries(self.catalogue(variant), czech)), count, (variant, czech))
 
     def test_two_discs_share_one_catalogue(self):
         one, two = self.catalogue("two-disc-1"), self.catalogue("two-disc-2")
@@ -485,7 +502,7 @@ class RegenerationTest(unittest.TestCase):
         self.assertEqual(sorted(os.listdir(self.root)), ["ZARVO.EXE", "cd"])
 
     def test_another_variant_leaves_nothing_of_the_previous_one(self):
-        self.assertEqual(run_mkcd(self.out, "czech", self.exe).returncode, 0)
+        self.assertEqual(run_mkcd(self.out, "czech-overflow", self.exe).returncode, 0)
         self.assertEqual(run_mkcd(self.out, "english-special", self.exe).returncode, 0)
         self.assertIsNone(find(self.out, "DORVIK41"))
         self.assertIsNone(find(self.out, "Readers"))

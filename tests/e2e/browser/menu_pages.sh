@@ -7,9 +7,9 @@
 source "$(dirname "$0")/../e2e-lib.sh"
 cd "$(readlink -f "$WINEPREFIX/dosdevices/e:")"
 # The sample CD's menu: the page of each entry, Czech then English (English readers have no
-# Dorvik, readers' works or cheats, so the Drivers and Installed pages get buttons).
-CZECH_MENU="1 11 16 19 7 13 2 4 5 6 3"
-ENGLISH_MENU="1 11 16 19 7 13 2 4 3 12 9"
+# readers' works or cheats). Every entry has a button.
+CZECH_MENU="1 11 7 13 2 4 6 3 14 12 9"
+ENGLISH_MENU="1 11 7 13 2 4 3 12 9"
 ITEM_PAGES=" 1 2 3 4 6 7 11 12 13 "
 GREY=192,192,192
 GOLDEN="$ROOT/tests/e2e/golden"
