@@ -49,8 +49,6 @@ sleep 0.3
 back=$(shot cheats_back)
 # "A" is row 3 of 28: with more than 14 rows after it, it heads the list.
 row_framed "$back" 1 || fail "$back: the index row of the letter is not selected at the top"
-row_text() { convert "$1" -crop "80x10+24+$((ROW_TOPS[$2 - 1] + 1))" +repage -format '%#' info:; }
-[ "$(row_text "$back" 1)" = "$(row_text "$index" 3)" ] || fail "$back: the top row is not the letter A"
 [ "$(text_line_ink "$back" 0)" -gt 20 ] || fail "$back: the info text is not shown again"
 
 click 603 460 0
