@@ -22,8 +22,9 @@ std::wstring TForm1::ExplorerCommand() const {
     }
   }();
   if (folder.empty()) return L"";
-  // Quoted: "TOOL Box" holds a space, and the explorer takes an unquoted one as two arguments.
-  return L"explorer \"" + CdDrive + folder + L"\"";
+  // The explorer of the Windows folder by its full name, as the starter finds programs by their
+  // file; the folder quoted, since "TOOL Box" holds a space.
+  return L"\"" + WindowsDir + L"explorer.exe\" \"" + CdDrive + folder + L"\"";
 }
 
 void TForm1::ExplorerLabelClick() {

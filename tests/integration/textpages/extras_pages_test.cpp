@@ -59,7 +59,7 @@ TEST_F(ExtrasPagesTest, DorvikPageByDiscAndIssue) {
     } else {
       EXPECT_EQ(form.TechLabel.Caption(), c.tech);
     }
-    EXPECT_EQ(form.ExplorerCommand(), L"explorer \"E:\\Dorvik" + c.row.substr(7) + L"\"");
+    EXPECT_EQ(form.ExplorerCommand(), Explorer(L"E:\\Dorvik" + c.row.substr(7)));
   }
 }
 
@@ -106,7 +106,7 @@ TEST_F(ExtrasPagesTest, CheatsProgramPageSaysWhatItIsInEveryLanguage) {
     EXPECT_TRUE(form.RunButton.Visible());
     EXPECT_FALSE(form.InstallButton.Visible());
     EXPECT_FALSE(form.Image1.Visible());
-    EXPECT_EQ(form.ExplorerCommand(), L"explorer \"E:\\Tulok\"");
+    EXPECT_EQ(form.ExplorerCommand(), Explorer(L"E:\\Tulok"));
   }
 }
 
@@ -148,9 +148,9 @@ TEST_F(ExtrasPagesTest, ExtraItemsShowTheButtonsTheirKeysAllow) {
       EXPECT_EQ(Extra(k).InstalledDir, c.item.InstallDir);
     }
   }
-  EXPECT_EQ(form.ExplorerCommand(), L"explorer \"E:\\TOOL Box\"");
+  EXPECT_EQ(form.ExplorerCommand(), Explorer(L"E:\\TOOL Box"));
   form.Edition = 3;
-  EXPECT_EQ(form.ExplorerCommand(), L"explorer \"E:\\Extra\"");
+  EXPECT_EQ(form.ExplorerCommand(), Explorer(L"E:\\Extra"));
 }
 
 TEST_F(ExtrasPagesTest, BeruskyOnceInstalledOffersRunAndUninstall) {

@@ -70,20 +70,20 @@ TEST_F(LabelsTest, ExplorerOpensTheSectionsFolderOnTheCd) {
   form.DorvikIssue = 12;
   const struct {
     uint8_t page;
-    const wchar_t* command;
+    const wchar_t* folder;  // empty: no command
   } cases[] = {
-      {kDemosPage, L"explorer \"E:\\Demos\""},        {kSharewarePage, L"explorer \"E:\\Shareware\""},
-      {kUpdatesPage, L"explorer \"E:\\Updates\""},    {kTrailersPage, L"explorer \"E:\\Movies\""},
-      {kDorvikPage, L"explorer \"E:\\Dorvik12\""},    {kReadersPage, L"explorer \"E:\\Readers\""},
-      {kDriversPage, L"explorer \"E:\\Drivers\""},    {kThemesPage, L"explorer \"E:\\Themes\""},
-      {kCheatsProgramPage, L"explorer \"E:\\Tulok\""}, {kExtraPage, L"explorer \"E:\\TOOL Box\""},
+      {kDemosPage, L"E:\\Demos"},        {kSharewarePage, L"E:\\Shareware"},
+      {kUpdatesPage, L"E:\\Updates"},    {kTrailersPage, L"E:\\Movies"},
+      {kDorvikPage, L"E:\\Dorvik12"},    {kReadersPage, L"E:\\Readers"},
+      {kDriversPage, L"E:\\Drivers"},    {kThemesPage, L"E:\\Themes"},
+      {kCheatsProgramPage, L"E:\\Tulok"}, {kExtraPage, L"E:\\TOOL Box"},
       {kHotshotsPage, L""},                           {kFullsPage, L""},
       {kInstalledPage, L""},                          {kCheatsPage, L""},
       {kCheatListPage, L""},                          {kCreditsPage, L""},
   };
   for (const auto& c : cases) {
     form.CurrentPage = c.page;
-    EXPECT_EQ(form.ExplorerCommand(), c.command) << int(c.page);
+    EXPECT_EQ(form.ExplorerCommand(), *c.folder ? Explorer(c.folder) : L"") << int(c.page);
   }
 }
 

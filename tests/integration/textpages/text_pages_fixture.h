@@ -54,6 +54,10 @@ class TextPagesTest : public BrowserTest {
     for (int n = 1; n <= count; ++n) lines.push_back("Line " + std::to_string(n));
     return lines;
   }
+  // What the Explorer label runs for a folder of the CD.
+  std::wstring Explorer(const std::wstring& folder) const {
+    return L"\"" + form.WindowsDir + L"explorer.exe\" \"" + folder + L"\"";
+  }
   void WriteMenuFile(const std::wstring& name, const std::string& content) const {
     cd.WriteFile(L"ZARVO\\" + name, content);
   }
