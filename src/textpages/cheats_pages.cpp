@@ -8,12 +8,11 @@
 #include "browser/zarvo_f.h"
 #include "core/cheats_file.h"
 #include "platform/files.h"
-#include "textpages/cd_text.h"
+#include "textpages/text_pages.h"
 
 namespace zarvo {
 namespace {
 
-constexpr RECT kTextArea{209, 61, 500, 478};
 // Reading a large database from a slow CD lets the window answer every so many lines.
 constexpr int kLinesBetweenMessages = 256;
 
@@ -77,7 +76,7 @@ void TForm1::SetCheaterPage() {
   if (CurrentPage == kCheatListPage || CurrentPage == kCreditsPage) {
     WriteLongText();
   } else {
-    Invalidate(kTextArea);
+    Invalidate(kLongTextArea);
     InvalidateLine();
     App().ProcessMessages();
   }

@@ -6,7 +6,7 @@
 #include "core/text_lines.h"
 #include "core/text_page_rules.h"
 #include "platform/files.h"
-#include "textpages/cd_text.h"
+#include "textpages/text_pages.h"
 
 namespace zarvo {
 namespace {
@@ -16,7 +16,6 @@ constexpr int kTextTop = 87;    // BigTextImage's top + 9
 constexpr int kLineStep = 13;
 // The column of the arrows starts here; a long line must end before it.
 constexpr int kArrowColumn = 468;
-constexpr RECT kTextArea{209, 61, 500, 478};
 
 }  // namespace
 
@@ -41,7 +40,7 @@ void TForm1::WriteLongText() {
   canvas.TransparentText = true;
 
   const LongTextWindow shown = ShownLines(static_cast<int32_t>(LongTextLines.size()), LongTextTop);
-  RECT clip{kTextLeft, BigTextImage.Top(), BigTextImage.Left() + BigTextImage.Width(), kTextArea.bottom};
+  RECT clip{kTextLeft, BigTextImage.Top(), BigTextImage.Left() + BigTextImage.Width(), kLongTextArea.bottom};
   if (shown.arrows) {
     // White, as the paint handler draws them, whatever frame was drawn last.
     canvas.PenColor = kWhite;
@@ -91,7 +90,7 @@ void TForm1::SetCreditsPage() {
     WriteLongText();
   } else {
     CurrentPage = kCreditsPage;
-    Invalidate(kTextArea);
+    Invalidate(kLongTextArea);
     InvalidateLine();
   }
   CurrentPage = kCreditsPage;

@@ -150,6 +150,7 @@ TEST_F(CheatsPagesTest, WithoutAPrinterThePrintLabelStaysHidden) {
 
 TEST_F(CheatsPagesTest, AMissingDatabaseIsReportedByName) {
   std::filesystem::remove(form.CdMenuDir + L"cheater.dat");
+  ReportHandlerErrorsToTheUser();
   form.SetCheaterPage();
   ClickRow(3);
   ASSERT_EQ(prompts.shown.size(), 1u) << prompts.shown[1].text;

@@ -151,6 +151,7 @@ TEST_F(LongTextTest, MissingCreditsAreReportedAndThePageStopsThere) {
   AddDemos(3);
   Start();
   prompts.shown.clear();
+  ReportHandlerErrorsToTheUser();
   ClickControl(form.ZarvoLogoWhite);
   ASSERT_EQ(prompts.shown.size(), 1u);
   EXPECT_EQ(prompts.shown[0].kind, L"error");

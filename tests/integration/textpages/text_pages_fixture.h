@@ -24,6 +24,7 @@ class TextPagesTest : public BrowserTest {
  protected:
   void SetUp() override {
     BrowserTest::SetUp();
+    FailOnHandlerErrors();
     form.CdDrive = L"E:";
     form.CdMenuDir = cd.Path() + L"ZARVO\\";
     // The Czech edition's texts are in code page 1250.
@@ -31,7 +32,10 @@ class TextPagesTest : public BrowserTest {
     form.Edition = 1;
     form.CdId = L"0700";
     form.BigTextImage.SetPicture(ui::Picture::FromSurface(Solid(273, 392, kTextBackground)));
-    // A failing handler is told to the user as the program tells it.
+  }
+  // Any other test fails on a handler's exception; this one expects the program's own report of
+  // it, which tells the user.
+  void ReportHandlerErrorsToTheUser() {
     ui::SetHandlerErrorReport([this](const std::exception_ptr& error) {
       try {
         std::rethrow_exception(error);
@@ -42,7 +46,10 @@ class TextPagesTest : public BrowserTest {
       }
     });
   }
-  void TearDown() override { ui::SetHandlerErrorReport(nullptr); }
+  void TearDown() override { FailOnHandlerErrors(); }
+  static void FailOnHandlerErrors() {
+    ui::SetHandlerErrorReport([](const std::exception_ptr&) { ADD_FAILURE() << "a message handler threw"; });
+  }
 
   static std::string Lines(const std::vector<std::string>& lines) {
     std::string text;
