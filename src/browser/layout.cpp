@@ -150,6 +150,7 @@ void TForm1::CreateLayout() {
   SetUpPictureControls();
   WireBrowserEvents();
   WireNavigationEvents();
+  WireTextPageEvents();
 }
 
 }  // namespace zarvo

@@ -292,6 +292,24 @@ class TForm1 : public ui::Form, public CatalogueTables {
   int32_t InstalledCount = 0;
 
   // Text pages: readmes, long texts, cheats, extras.
+  void WireTextPageEvents();
+  void BigUpSpotMouseDown();
+  void BigDownSpotMouseDown();
+  // The document the Readme label opens on the current page; empty where it opens none.
+  std::wstring ReadmeDocument() const;
+  void ExplorerLabelClick();
+  // The command line the Explorer label runs on the current page; empty where it runs none.
+  std::wstring ExplorerCommand() const;
+  void PrintCheats();
+  // The lines of the cheats of one game (or nothing for an unknown name), read afresh from the CD.
+  std::vector<std::wstring> ReadCheatsOf(const std::wstring& game);
+  // The list the Installed page shows (that page's work keeps it).
+  std::vector<std::wstring> InstalledPageEntries() const;
+  std::vector<std::wstring> CheatIndex;
+  int32_t CheatIndexCount = 0;
+  std::wstring CheatLetter;
+  int32_t CheatGameCount = 0;
+  int32_t DorvikIssue = 0;
 
   // Shared state of the main window.
   uint32_t QueryCancelAutoPlayMsg = 0;

@@ -485,7 +485,8 @@ SECTIONS = {"Demo": DEMOS, "Full": FULLS, "Reader": READERS, "Share": SHAREWARE,
 INFO_TEXT = [
     "Vítejte v databázi cheatů Zarvo CD.",
     "",
-    "Vlevo vyberte písmeno, pak hru; cheaty se ukážou zde.",
+    "Vlevo vyberte písmeno, pak hru;",
+    "cheaty se ukážou zde.",
     "Cheaty můžete také vytisknout.",
 ]
 HISTORY_TEXT = [

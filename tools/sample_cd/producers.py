@@ -1,13 +1,13 @@
 """The bytes of each file on the CD, chosen by the file's role.
 
-Texts, pictures, theme and INF files and the RAR archives are final. Programs and media are
-placeholders for now: small text files that say what belongs there. Each of those roles has one
-producer in PRODUCERS; the project's stand-in programs (WRITEINI, test installers and
-uninstallers) and the cheats-file writer replace their entry when they exist, and every file of
-that role on every sample CD follows.
+Texts, pictures, theme and INF files, the RAR archives and the cheats database are final. Programs
+and media are placeholders for now: small text files that say what belongs there. Each of those
+roles has one producer in PRODUCERS; the project's stand-in programs (WRITEINI, test installers and
+uninstallers) replace their entry when they exist, and every file of that role on every sample CD
+follows.
 """
 
-from . import bitmap, jpeg_picture, rar_writer
+from . import bitmap, cheat_games, cheats, jpeg_picture, rar_writer
 
 
 def _lines(lines, code_page):
@@ -50,8 +50,7 @@ def media_placeholder(cd_file, code_page):
 
 
 def cheats_file(cd_file, code_page):
-    """Hook for the cheats-file writer. An empty database is valid: no game, no line."""
-    return b""
+    return cheats.database(cheat_games.GAMES, code_page)
 
 
 def pdf_document(cd_file, code_page):

@@ -502,6 +502,11 @@ class KitTest(unittest.TestCase):
         if result.returncode != 0:
             raise AssertionError(f"mkcd --kit failed: {result.stderr}")
         cls.cd = root / "cd"
+        # The extras are on the issue with every special section only.
+        result = run_mkcd(root / "overflow", variant="czech-overflow", exe=root / "ZARVO.EXE", kit=root / "kit")
+        if result.returncode != 0:
+            raise AssertionError(f"mkcd --kit --variant czech-overflow failed: {result.stderr}")
+        cls.overflow_cd = root / "overflow"
 
     @classmethod
     def tearDownClass(cls):
@@ -550,7 +555,7 @@ class KitTest(unittest.TestCase):
         # It writes its test file when it runs, so running it makes it show as installed.
         values, _ = kit_trailer(data, KIT["kit_program.exe"])
         self.assertEqual(values["create"], [with_test_file["TestName"]])
-        mapedit = find(self.cd, "TOOL Box\\MAPEDIT\\MAPEDIT.EXE").read_bytes()
+        mapedit = find(self.overflow_cd, "TOOL Box\\MAPEDIT\\MAPEDIT.EXE").read_bytes()
         self.assertEqual(mapedit, KIT["kit_program.exe"])
 
     def test_dos_installer_leaves_its_folder_for_writeini(self):
