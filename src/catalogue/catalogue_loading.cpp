@@ -4,6 +4,8 @@
 #include <tuple>
 #include <vector>
 
+#include "core/catalogue_values.h"
+
 namespace zarvo {
 namespace {
 
@@ -33,18 +35,13 @@ int32_t LoadDrivers(const AnsiIniFile& file, int32_t count, const std::wstring& 
 void LoadDemos(const AnsiIniFile& file, int32_t count, const MainSection& main, const std::wstring& cdDrive,
                CatalogueTables& tables) {
   std::vector<CatalogueItem> demos;
-  for (int32_t n = 1; n <= count; ++n) demos.push_back(ReadDemo(file, n, cdDrive, main.Edition));
-  int32_t first = 0;
-  if (main.DiscNumber > 1) {
-    const auto onThisDisc = std::find_if(demos.begin(), demos.end(), [&main](const CatalogueItem& demo) {
-      return demo.CD == main.DiscNumber || demo.CD == main.DiscNumber + 10;
-    });
-    if (onThisDisc != demos.end()) first = static_cast<int32_t>(onThisDisc - demos.begin());
+  std::vector<uint8_t> cds;
+  for (int32_t n = 1; n <= count; ++n) {
+    demos.push_back(ReadDemo(file, n, cdDrive, main.Edition));
+    cds.push_back(demos.back().CD);
   }
-  for (int32_t i = 1; i <= count; ++i) {
-    CatalogueItem& demo = Entry(tables.DemoTable, i);
-    demo = std::move(demos[static_cast<size_t>((i - 1 + first) % count)]);
-  }
+  const std::vector<size_t> order = DemoOrder(cds, main.DiscNumber);
+  for (int32_t i = 1; i <= count; ++i) Entry(tables.DemoTable, i) = std::move(demos[order[static_cast<size_t>(i - 1)]]);
 }
 
 }  // namespace
