@@ -122,9 +122,11 @@ void MenuOnCopiedCd::Browse(std::vector<std::string>& faults) {
     if (f.CurrentPage != page && !f.LongTextMode) {
       faults.push_back("menu entry " + std::to_string(k) + " left page " + std::to_string(f.CurrentPage));
     }
-    // Down through the whole list, as the keyboard user does, until the selection stays.
+    // Down through the whole list, as the keyboard user does, until the selection stays; each
+    // item's pictures paged through with the arrow while it offers one.
     f.FocusZone = 1;
     for (int step = 0; step < 40; ++step) {
+      for (int picture = 0; picture < 12 && f.RightSpot.Visible(); ++picture) f.RightSpot2Click();
       const int32_t before = f.SelectedItem;
       SendMessageW(f.Handle(), WM_KEYDOWN, VK_DOWN, 0);
       if (f.SelectedItem == before) break;
