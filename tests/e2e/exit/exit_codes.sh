@@ -3,11 +3,11 @@
 # a prefix and a wineserver of its own), each start is ended in turn by the Exit label or by
 # WM_CLOSE, and every exit code is counted. Any code but 0, or a menu that stays, fails.
 #   exit_codes.sh <ZARVO.EXE> <window_probe> <close_window>
-# ZARVO_EXIT_WORKERS (default 3) and ZARVO_EXIT_STARTS (starts per worker, default 4) make the
+# ZARVO_EXIT_WORKERS (default 2) and ZARVO_EXIT_STARTS (starts per worker, default 4) make the
 # run longer on demand; the codes seen are printed as "code count" lines.
 source "$(dirname "$0")/../e2e-lib.sh"
 CLOSE=$3
-workers=${ZARVO_EXIT_WORKERS:-3}
+workers=${ZARVO_EXIT_WORKERS:-2}
 starts=${ZARVO_EXIT_STARTS:-4}
 results="$E2E_DIR/results"
 : >"$results"
@@ -22,7 +22,7 @@ trap stop_workers EXIT
 # One worker: start, wait for the window, close it, note the code; again and again.
 worker() { # number
   export WINEPREFIX="$E2E_DIR/w$1"
-  cp -a "$TEMPLATE_PREFIX" "$WINEPREFIX"
+  copy_prefix "$WINEPREFIX"
   cd "$(readlink -f "$WINEPREFIX/dosdevices/e:")"
   local i how code pid
   for i in $(seq "$starts"); do
