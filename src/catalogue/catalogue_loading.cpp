@@ -4,6 +4,8 @@
 #include <tuple>
 #include <vector>
 
+#include "core/catalogue_values.h"
+
 namespace zarvo {
 namespace {
 
@@ -28,17 +30,6 @@ int32_t LoadDrivers(const AnsiIniFile& file, int32_t count, const std::wstring& 
   return kept;
 }
 
-// The second disc of a two-disc issue lists its own demos first: the table starts with the first
-// demo that lies on this disc and wraps around to the demos before it. Returns the index (from 0)
-// of that first demo, 0 when nothing is rotated.
-int32_t FirstDemoOfDisc(const std::vector<CatalogueItem>& demos, uint8_t discNumber) {
-  if (discNumber <= 1) return 0;
-  const auto onThisDisc = std::find_if(demos.begin(), demos.end(), [discNumber](const CatalogueItem& demo) {
-    return demo.CD == discNumber || demo.CD == discNumber + 10;
-  });
-  return onThisDisc == demos.end() ? 0 : static_cast<int32_t>(onThisDisc - demos.begin());
-}
-
 std::vector<CatalogueItem> ReadDemos(const AnsiIniFile& file, int32_t count, const std::wstring& cdDrive,
                                      int32_t edition) {
   std::vector<CatalogueItem> demos;
@@ -46,22 +37,26 @@ std::vector<CatalogueItem> ReadDemos(const AnsiIniFile& file, int32_t count, con
   return demos;
 }
 
+// The second disc of a two-disc issue lists its own demos first: for each table entry, the index
+// of the demo section it is read from.
+std::vector<size_t> DemoOrderOf(const std::vector<CatalogueItem>& demos, uint8_t discNumber) {
+  std::vector<uint8_t> cds;
+  for (const CatalogueItem& demo : demos) cds.push_back(demo.CD);
+  return DemoOrder(cds, discNumber);
+}
+
 void LoadDemos(const AnsiIniFile& file, int32_t count, const MainSection& main, const std::wstring& cdDrive,
                CatalogueTables& tables) {
   std::vector<CatalogueItem> demos = ReadDemos(file, count, cdDrive, main.Edition);
-  const int32_t first = FirstDemoOfDisc(demos, main.DiscNumber);
-  for (int32_t i = 1; i <= count; ++i) {
-    CatalogueItem& demo = Entry(tables.DemoTable, i);
-    demo = std::move(demos[static_cast<size_t>((i - 1 + first) % count)]);
-  }
+  const std::vector<size_t> order = DemoOrderOf(demos, main.DiscNumber);
+  for (int32_t i = 1; i <= count; ++i) Entry(tables.DemoTable, i) = std::move(demos[order[static_cast<size_t>(i - 1)]]);
 }
 
 }  // namespace
 
 int32_t DemoSectionOfEntry(const AnsiIniFile& file, int32_t count, uint8_t discNumber, int32_t entry) {
   if (count < 1 || entry < 1 || entry > count) return entry;
-  const int32_t first = FirstDemoOfDisc(ReadDemos(file, count, L"", 0), discNumber);
-  return (entry - 1 + first) % count + 1;
+  return static_cast<int32_t>(DemoOrderOf(ReadDemos(file, count, L"", 0), discNumber)[static_cast<size_t>(entry - 1)]) + 1;
 }
 
 CatalogueCounts FitCountsToTables(const CatalogueCounts& counts) {

@@ -34,6 +34,23 @@ std::wstring AsRead(std::wstring value) {
   return value;
 }
 
+// The profile functions rewrite the whole file and, on a full disk, leave it cut short while
+// reporting success: a write is tried only when the disk could take the whole file anew.
+bool RoomToRewrite(const std::wstring& path, size_t added) {
+  // A plain name lies in the Windows folder, which the profile functions find themselves.
+  const size_t slash = path.find_last_of(L"\\/");
+  if (slash == std::wstring::npos) return true;
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  const uint64_t size = GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)
+                            ? (uint64_t(data.nFileSizeHigh) << 32) | data.nFileSizeLow
+                            : 0;
+  const std::wstring folder = path.substr(0, slash + 1);
+  ULARGE_INTEGER free;
+  // Where the free space is unknown, the write itself decides.
+  if (!GetDiskFreeSpaceExW(folder.c_str(), &free, nullptr, nullptr)) return true;
+  return free.QuadPart >= size + 2 * added + 64;
+}
+
 }  // namespace
 
 std::wstring IniFile::ReadString(const std::wstring& section, const std::wstring& key,
@@ -84,7 +101,13 @@ std::vector<std::pair<std::wstring, std::wstring>> IniFile::ReadSectionValues(co
 
 void IniFile::WriteString(const std::wstring& section, const std::wstring& key,
                           const std::wstring& value) const {
-  WritePrivateProfileStringW(section.c_str(), key.c_str(), value.c_str(), path_.c_str());
+  const size_t added = section.size() + key.size() + value.size();
+  if (!RoomToRewrite(path_, added)) {
+    // Without room only a value that is there already counts as written.
+    Written(ReadString(section, key, L"\x1") == value);
+    return;
+  }
+  Written(WritePrivateProfileStringW(section.c_str(), key.c_str(), value.c_str(), path_.c_str()) != FALSE);
 }
 
 void IniFile::WriteInteger(const std::wstring& section, const std::wstring& key, int value) const {
@@ -96,7 +119,11 @@ void IniFile::WriteBool(const std::wstring& section, const std::wstring& key, bo
 }
 
 void IniFile::DeleteKey(const std::wstring& section, const std::wstring& key) const {
-  WritePrivateProfileStringW(section.c_str(), key.c_str(), nullptr, path_.c_str());
+  Written(WritePrivateProfileStringW(section.c_str(), key.c_str(), nullptr, path_.c_str()) != FALSE);
+}
+
+void IniFile::Written(bool succeeded) const {
+  if (!succeeded && writeFailure_) writeFailure_(path_);
 }
 
 }  // namespace zarvo

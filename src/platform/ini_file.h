@@ -1,6 +1,7 @@
 #pragma once
 // A settings file read and written through the Windows private-profile functions, so section and
 // key names ignore case, missing keys give defaults and values are cut as Windows cuts them.
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,10 @@ class IniFile {
   explicit IniFile(std::wstring path) : path_(std::move(path)) {}
 
   const std::wstring& Path() const { return path_; }
+
+  // Called with the path when a write or a deletion did not reach the disk (a read-only file, a
+  // full disk); the profile functions then keep the change for this run only.
+  void SetWriteFailure(std::function<void(const std::wstring& path)> report) { writeFailure_ = std::move(report); }
 
   std::wstring ReadString(const std::wstring& section, const std::wstring& key,
                           const std::wstring& fallback) const;
@@ -33,7 +38,10 @@ class IniFile {
   void DeleteKey(const std::wstring& section, const std::wstring& key) const;
 
  private:
+  void Written(bool succeeded) const;
+
   std::wstring path_;
+  std::function<void(const std::wstring& path)> writeFailure_;
 };
 
 // Profile values are read into a buffer of this many characters, so longer values are cut.

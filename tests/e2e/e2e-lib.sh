@@ -8,7 +8,16 @@ E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/zarvo-e2e.XXXXXX")
 SHOTS=${ZARVO_SHOTS:-$(dirname "$TEMPLATE_PREFIX")/e2e-shots}
 mkdir -p "$SHOTS"
 export WINEPREFIX="$E2E_DIR/prefix"
-cp -a "$TEMPLATE_PREFIX" "$WINEPREFIX"
+# A copy of the template without its temporary files: the in-process tests running beside this
+# one create and remove their scratch folders there, and a file gone mid-copy would fail cp. Exit
+# status 1 of tar is a file that changed while it was read (the registry being saved), which a
+# copy at any other moment would have caught as well.
+copy_prefix() { # destination
+  mkdir -p "$1"
+  { tar -C "$TEMPLATE_PREFIX" --exclude='./drive_c/users/*/Temp/*' --warning=no-file-changed -cf - . ||
+    [ $? -eq 1 ]; } | tar -C "$1" -xf -
+}
+copy_prefix "$WINEPREFIX"
 PROBE=$2
 
 # A display of its own too: xdotool finds windows by title across the whole display.
