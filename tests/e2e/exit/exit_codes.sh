@@ -12,17 +12,20 @@ starts=${ZARVO_EXIT_STARTS:-4}
 results="$E2E_DIR/results"
 : >"$results"
 
+# Worker 1 uses the prefix copied for this test; each further one gets a copy of its own.
+worker_prefix() { [ "$1" = 1 ] && echo "$E2E_DIR/prefix" || echo "$E2E_DIR/w$1"; }
 stop_workers() {
   local k
-  for k in $(seq "$workers"); do WINEPREFIX="$E2E_DIR/w$k" wineserver -k 2>/dev/null || true; done
+  for k in $(seq 2 "$workers"); do WINEPREFIX=$(worker_prefix "$k") wineserver -k 2>/dev/null || true; done
   e2e_cleanup
 }
 trap stop_workers EXIT
 
 # One worker: start, wait for the window, close it, note the code; again and again.
 worker() { # number
-  export WINEPREFIX="$E2E_DIR/w$1"
-  copy_prefix "$WINEPREFIX"
+  WINEPREFIX=$(worker_prefix "$1")
+  export WINEPREFIX
+  [ -d "$WINEPREFIX" ] || copy_prefix "$WINEPREFIX"
   cd "$(readlink -f "$WINEPREFIX/dosdevices/e:")"
   local i how code pid
   for i in $(seq "$starts"); do

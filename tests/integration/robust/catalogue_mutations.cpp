@@ -170,7 +170,8 @@ class Mutator {
   void ForeignBytes() {
     Sync();
     // Undefined in 1250 and 1252 (0x81, 0x90 ...), lone lead bytes of 936, control bytes.
-    static const char bytes[] = {'\x81', '\x83', '\x88', '\x90', '\x98', '\xA0', '\xFE', '\xFF', '\x01', '\x1A', '\x7F'};
+    static const char bytes[] = {'\x81', '\x83', '\x88', '\x90', '\x98', '\xA0',
+                                 '\xFE', '\xFF', '\x01', '\x1A', '\x7F'};
     std::string& line = KeyLine();
     const size_t at = line.find('=') + 1;
     std::string inserted;

@@ -18,8 +18,8 @@
 namespace zarvo::testing {
 namespace {
 
-// A demo without pictures, and a full version that detection finds installed (its test file is there), so that detection
-// writes its install record into section CD0700.
+// A demo without pictures, and a full version that detection finds installed (its test file is
+// there), so that detection writes its install record into section CD0700.
 const char kCatalogue[] =
     "[Main]\r\nCD=0700\r\nVersion=0\r\nDemos=1\r\nFulls=1\r\n[Demo1]\r\nName=Rally\r\nPicture=NUL\r\n"
     "[Full1]\r\nName=Castle\r\nPicture=NUL\r\nInstallType=0\r\nGamename=CASTLE.EXE\r\nInstallDir=CASTLE\r\n"
