@@ -87,7 +87,8 @@ TEST(RarReader, LargeStoredEntryComesOutExactly) {
   MemorySource source(ReadFileBytes(CorpusPath("crafted/large_4.rar")));
   const auto walk = WalkArchive(source);
   const std::string& big = walk.files.at("BIG.BIN");
-  ASSERT_EQ(big.size(), 3u * 1024 * 1024);
+  // Regression: a last block shorter than the smallest retry size was taken for a read error.
+  ASSERT_EQ(big.size(), 3u * 1024 * 1024 + 100);
   for (size_t i = 0; i < big.size(); i += 4093)
     ASSERT_EQ(static_cast<uint8_t>(big[i]), (i * 31 + i / 4096) & 0xFF) << i;
   EXPECT_EQ(walk.files.at("AFTER.TXT"), "after the big one");
