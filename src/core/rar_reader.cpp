@@ -41,8 +41,8 @@ int64_t ReadUpToBadSpot(ByteSource& source, int64_t offset, uint8_t* buffer, siz
 
 la_ssize_t ReadCallback(archive* a, void* data, const void** block) {
   auto* client = static_cast<Client*>(data);
-  const int64_t got = ReadUpToBadSpot(*client->source, client->base + client->position, client->buffer.data(),
-                                      client->buffer.size());
+  const int64_t got =
+      ReadUpToBadSpot(*client->source, client->base + client->position, client->buffer.data(), client->buffer.size());
   if (got < 0) {
     client->readFailed = true;
     archive_set_error(a, EIO, "Read error");
@@ -82,7 +82,8 @@ std::wstring NameOf(archive_entry* entry) {
 
 }  // namespace
 
-RarReader::RarReader(ByteSource& source) : source_(source), client_(std::make_unique<Client>()) {
+RarReader::RarReader(ByteSource& source, std::string legacyNames)
+    : source_(source), legacyNames_(std::move(legacyNames)), client_(std::make_unique<Client>()) {
   client_->source = &source;
 }
 
@@ -110,6 +111,8 @@ int RarReader::OpenLibrary() {
   client_->position = 0;
   archive_read_support_format_rar(archive_);
   archive_read_support_format_rar5(archive_);
+  // A character set this libarchive cannot convert is refused; the names then stay as stored.
+  if (!legacyNames_.empty()) archive_read_set_options(archive_, ("rar:hdrcharset=" + legacyNames_).c_str());
   archive_read_set_read_callback(archive_, ReadCallback);
   archive_read_set_seek_callback(archive_, SeekCallback);
   archive_read_set_skip_callback(archive_, SkipCallback);

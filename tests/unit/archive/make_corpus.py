@@ -66,6 +66,7 @@ def crafted_cases():
         damaged = write([Entry("BIG.BIN", big, stored=big[:2000000] + b"\0" + big[2000001:]), after], v)
         yield f"large_damaged_{v}", damaged
         yield f"large_cut_{v}", damaged[:2500000]
+    yield "oem_name_4", write([Entry("", b"x", oem_name=b"\x9f\x82.TXT")], 4)
     yield "not_an_archive", b"MZ" + b"\0" * 5000
 
 

@@ -140,6 +140,15 @@ TEST_F(TrarTest, NoWritingThroughALinkAlreadyInTheTarget) {
   EXPECT_EQ(Unpacked(L"C.TXT"), "third file\r\n");
 }
 
+TEST_F(TrarTest, DosNamesWithoutUnicodeFormAreReadInTheOemCodePage) {
+  Use("crafted/oem_name_4.rar");
+  wchar_t expected[16] = {};
+  MultiByteToWideChar(CP_OEMCP, 0, "\x9f\x82.TXT", -1, expected, 16);
+  EXPECT_TRUE(rar.ExtractFiles());
+  EXPECT_EQ(events, (Events{std::wstring(L"extracting ") + expected, std::wstring(L"extract ") + expected + L" ok"}));
+  EXPECT_EQ(Unpacked(expected), "x");
+}
+
 TEST(TrarErrorText, EveryCodeHasItsText) {
   EXPECT_EQ(TRAR::ErrorText(10), L"End of archive");
   EXPECT_EQ(TRAR::ErrorText(12), L"CRC error, data damaged");
