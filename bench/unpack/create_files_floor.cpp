@@ -22,9 +22,11 @@ int wmain(int argc, wchar_t** argv) {
     for (int d = 0; d < folders; ++d) CreateDirectoryW((target + L"\\D" + std::to_wstring(d)).c_str(), nullptr);
     for (int f = 0; f < files; ++f) {
       const std::wstring name = target + L"\\D" + std::to_wstring(f % folders) + L"\\F" + std::to_wstring(f) + L".DAT";
-      const HANDLE file = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+      const HANDLE file =
+          CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
       DWORD written = 0;
-      if (file == INVALID_HANDLE_VALUE || !WriteFile(file, data.data(), static_cast<DWORD>(size), &written, nullptr)) ++failures;
+      if (file == INVALID_HANDLE_VALUE || !WriteFile(file, data.data(), static_cast<DWORD>(size), &written, nullptr))
+        ++failures;
       if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
     }
   });

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the benchmark's archives into OUT: big.rar (one 200 MB stored file), many.rar (10,000
 stored files of 2 KB in 100 folders, laid out as create_files_floor lays out its files), and
-an empty archive (bsdtar's cost of a process), and copies two compressed archives of libarchive's test data (LIBARCHIVE_TEST_DIR, uuencoded)."""
+and copies two compressed archives of libarchive's test data (LIBARCHIVE_TEST_DIR, uuencoded)."""
 
 import os
 import sys
@@ -25,7 +25,6 @@ def main(out, test_dir):
         block = bytes(range(256)) * 8
         entries = [Entry(f"D{f % 100}\\F{f}.DAT", block) for f in range(10000)]
         (out / "many.rar").write_bytes(write(entries, 4))
-    (out / "empty.rar").write_bytes(write([], 4))
     for name in COMPRESSED:
         (out / name).write_bytes(decode_uu(Path(test_dir) / (name + ".uu")))
 

@@ -199,7 +199,8 @@ RarBlock RarBlockWalker::Read5(std::vector<uint8_t>& header, uint64_t& dataSize)
   const int64_t left = source_.Size() - position_;
   if (left <= 0) return RarBlock::Truncated;
   if (!Fetch(position_, static_cast<size_t>(std::min<int64_t>(left, 14)), prefix)) return RarBlock::Truncated;
-  Fields sizeField(prefix.data() + std::min<size_t>(4, prefix.size()), prefix.size() - std::min<size_t>(4, prefix.size()));
+  Fields sizeField(prefix.data() + std::min<size_t>(4, prefix.size()),
+                   prefix.size() - std::min<size_t>(4, prefix.size()));
   uint64_t headerSize = 0;
   if (!sizeField.VInt(headerSize)) return prefix.size() < 14 ? RarBlock::Truncated : RarBlock::Damaged;
   if (headerSize == 0 || headerSize > kRar5MaxHeader) return RarBlock::Damaged;
@@ -270,8 +271,8 @@ std::optional<RarSignature> FindRarSignature(ByteSource& source) {
     uint8_t marker[kRar5MarkerSize] = {};
     const size_t size = format == RarFormat::Rar4 ? kRar4MarkerSize : kRar5MarkerSize;
     if (source.ReadAt(0, marker, size) == static_cast<int64_t>(size) &&
-        std::equal(std::begin(kMarker), std::end(kMarker), marker) && marker[6] == (format == RarFormat::Rar4 ? 0 : 1) &&
-        walker.ReadArchiveHeader(info))
+        std::equal(std::begin(kMarker), std::end(kMarker), marker) &&
+        marker[6] == (format == RarFormat::Rar4 ? 0 : 1) && walker.ReadArchiveHeader(info))
       return RarSignature{0, format};
   }
   constexpr size_t kChunk = 1 << 20;

@@ -3,6 +3,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <vector>
@@ -28,12 +29,20 @@ namespace {
 
 using Client = RarReader::Client;
 
+// A bad spot on the medium fails a whole large read: smaller ones still reach the bytes before it.
+int64_t ReadUpToBadSpot(ByteSource& source, int64_t offset, uint8_t* buffer, size_t size) {
+  constexpr size_t kSmallest = 512;
+  for (;;) {
+    const int64_t got = source.ReadAt(offset, buffer, size);
+    if (got >= 0 || size <= kSmallest) return got;
+    size = std::max(size / 16, kSmallest);
+  }
+}
+
 la_ssize_t ReadCallback(archive* a, void* data, const void** block) {
   auto* client = static_cast<Client*>(data);
-  int64_t got = -1;
-  // A bad spot on the medium fails a whole large read: smaller ones still reach the bytes before it.
-  for (size_t size = client->buffer.size(); got < 0 && size >= 512; size /= 16)
-    got = client->source->ReadAt(client->base + client->position, client->buffer.data(), size);
+  const int64_t got =
+      ReadUpToBadSpot(*client->source, client->base + client->position, client->buffer.data(), client->buffer.size());
   if (got < 0) {
     client->readFailed = true;
     archive_set_error(a, EIO, "Read error");
@@ -73,7 +82,8 @@ std::wstring NameOf(archive_entry* entry) {
 
 }  // namespace
 
-RarReader::RarReader(ByteSource& source) : source_(source), client_(std::make_unique<Client>()) {
+RarReader::RarReader(ByteSource& source, std::string legacyNames)
+    : source_(source), legacyNames_(std::move(legacyNames)), client_(std::make_unique<Client>()) {
   client_->source = &source;
 }
 
@@ -101,6 +111,8 @@ int RarReader::OpenLibrary() {
   client_->position = 0;
   archive_read_support_format_rar(archive_);
   archive_read_support_format_rar5(archive_);
+  // A character set this libarchive cannot convert is refused; the names then stay as stored.
+  if (!legacyNames_.empty()) archive_read_set_options(archive_, ("rar:hdrcharset=" + legacyNames_).c_str());
   archive_read_set_read_callback(archive_, ReadCallback);
   archive_read_set_seek_callback(archive_, SeekCallback);
   archive_read_set_skip_callback(archive_, SkipCallback);
@@ -179,8 +191,7 @@ int RarReader::ReadStored(const Sink& sink) {
   std::vector<uint8_t>& buffer = client_->buffer;
   while (left > 0) {
     const size_t want = left < buffer.size() ? static_cast<size_t>(left) : buffer.size();
-    int64_t got = -1;
-    for (size_t size = want; got < 0 && size >= 512; size /= 16) got = source_.ReadAt(offset, buffer.data(), size);
+    const int64_t got = ReadUpToBadSpot(source_, offset, buffer.data(), want);
     if (got <= 0) {
       if (got < 0) client_->readFailed = true;
       Skip();

@@ -24,8 +24,10 @@ struct ArchiveEntry {
 
 class RarReader {
  public:
-  // source is not owned and must outlive the reader.
-  explicit RarReader(ByteSource& source);
+  // source is not owned and must outlive the reader. legacyNames: the character set of RAR 4
+  // names stored without their Unicode form (DOS-era archives: the OEM code page, as "CP437");
+  // empty leaves them to libarchive, which passes their bytes through.
+  explicit RarReader(ByteSource& source, std::string legacyNames = "");
   ~RarReader();
   RarReader(const RarReader&) = delete;
   RarReader& operator=(const RarReader&) = delete;
@@ -52,6 +54,7 @@ class RarReader {
   int ReadStored(const Sink& sink);
 
   ByteSource& source_;
+  std::string legacyNames_;
   std::unique_ptr<Client> client_;
   std::unique_ptr<RarBlockWalker> walker_;
   RarSignature signature_;

@@ -57,19 +57,32 @@ TRAR::~TRAR() {
 
 std::wstring TRAR::ErrorText(int code) {
   switch (code) {
-    case kRarEndArchive: return L"End of archive";
-    case kRarNoMemory: return L"Not enough memory to initialize data structures";
-    case kRarBadData: return L"CRC error, data damaged";
-    case kRarBadArchive: return L"File is not valid RAR archive";
-    case kRarUnknownFormat: return L"Unknown comment format";
-    case kRarEOpen: return L"File open error";
-    case kRarECreate: return L"File create error";
-    case kRarEClose: return L"File close error";
-    case kRarERead: return L"Read error";
-    case kRarEWrite: return L"Write error";
-    case kRarSmallBuf: return L"Buffer is too small for comment";
-    case kRarEncrypted: return L"Encrypted file: cannot be unpacked";
-    default: return L"Unknown error";
+    case kRarEndArchive:
+      return L"End of archive";
+    case kRarNoMemory:
+      return L"Not enough memory to initialize data structures";
+    case kRarBadData:
+      return L"CRC error, data damaged";
+    case kRarBadArchive:
+      return L"File is not valid RAR archive";
+    case kRarUnknownFormat:
+      return L"Unknown comment format";
+    case kRarEOpen:
+      return L"File open error";
+    case kRarECreate:
+      return L"File create error";
+    case kRarEClose:
+      return L"File close error";
+    case kRarERead:
+      return L"Read error";
+    case kRarEWrite:
+      return L"Write error";
+    case kRarSmallBuf:
+      return L"Buffer is too small for comment";
+    case kRarEncrypted:
+      return L"Encrypted file: cannot be unpacked";
+    default:
+      return L"Unknown error";
   }
 }
 

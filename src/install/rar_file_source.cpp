@@ -3,8 +3,8 @@
 namespace zarvo {
 
 RarFileSource::RarFileSource(const std::wstring& path)
-    : file_(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                        FILE_FLAG_SEQUENTIAL_SCAN, nullptr)) {
+    : file_(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN,
+                        nullptr)) {
   LARGE_INTEGER size{};
   if (IsOpen() && GetFileSizeEx(file_, &size)) size_ = size.QuadPart;
 }

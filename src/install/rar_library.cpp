@@ -2,6 +2,8 @@
 // writer. A handle is one open archive with the entry last read.
 #include "install/rar_library.h"
 
+#include <windows.h>
+
 #include <algorithm>
 #include <memory>
 #include <new>
@@ -18,7 +20,9 @@ namespace {
 constexpr int kRarAborted = 21;
 
 struct OpenArchive {
-  explicit OpenArchive(const std::wstring& name) : name(name), source(name), reader(source) {}
+  // Old RAR 4 names without a Unicode form were written in the DOS (OEM) code page.
+  explicit OpenArchive(const std::wstring& name)
+      : name(name), source(name), reader(source, "CP" + std::to_string(GetOEMCP())) {}
   std::wstring name;
   RarFileSource source;
   RarReader reader;

@@ -31,6 +31,7 @@ class Entry:
     crc: int = None           # the CRC32 the header claims; default: that of data
     stored: bytes = None      # the bytes written into the archive; default: data
     mtime: int = DEFAULT_MTIME
+    oem_name: bytes = None    # RAR 4 only: a DOS-era name, code page bytes without Unicode form
 
     def claimed_crc(self):
         return zlib.crc32(self.data) if self.crc is None else self.crc
@@ -77,7 +78,7 @@ def _name4(name):
 
 def _file4(entry):
     payload = entry.payload()
-    name, flags = _name4(entry.name)
+    name, flags = (entry.oem_name, 0) if entry.oem_name is not None else _name4(entry.name)
     flags |= 0x8000
     host, attributes = 2, WINDOWS_FILE
     if entry.directory:

@@ -58,13 +58,15 @@ def crafted_cases():
         for stub in (1, 4097, 70001):
             program = b"MZ" + bytes((i * 7) & 0xFF for i in range(stub))
             yield f"sfx_{stub}_{v}", program + b"Rar!\x1a\x07\x00 not an archive" + whole
-        # Entries of a megabyte and more take the layer's own path for stored data.
-        big = bytes((i * 31 + i // 4096) & 0xFF for i in range(3 * 1024 * 1024))
+        # Entries of a megabyte and more take the layer's own path for stored data; this one
+        # ends with a short last block.
+        big = bytes((i * 31 + i // 4096) & 0xFF for i in range(3 * 1024 * 1024 + 100))
         after = Entry("AFTER.TXT", b"after the big one")
         yield f"large_{v}", write([Entry("BIG.BIN", big), after], v)
         damaged = write([Entry("BIG.BIN", big, stored=big[:2000000] + b"\0" + big[2000001:]), after], v)
         yield f"large_damaged_{v}", damaged
         yield f"large_cut_{v}", damaged[:2500000]
+    yield "oem_name_4", write([Entry("", b"x", oem_name=b"\x9f\x82.TXT")], 4)
     yield "not_an_archive", b"MZ" + b"\0" * 5000
 
 

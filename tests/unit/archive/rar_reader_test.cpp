@@ -87,8 +87,10 @@ TEST(RarReader, LargeStoredEntryComesOutExactly) {
   MemorySource source(ReadFileBytes(CorpusPath("crafted/large_4.rar")));
   const auto walk = WalkArchive(source);
   const std::string& big = walk.files.at("BIG.BIN");
-  ASSERT_EQ(big.size(), 3u * 1024 * 1024);
-  for (size_t i = 0; i < big.size(); i += 4093) ASSERT_EQ(static_cast<uint8_t>(big[i]), (i * 31 + i / 4096) & 0xFF) << i;
+  // Regression: a last block shorter than the smallest retry size was taken for a read error.
+  ASSERT_EQ(big.size(), 3u * 1024 * 1024 + 100);
+  for (size_t i = 0; i < big.size(); i += 4093)
+    ASSERT_EQ(static_cast<uint8_t>(big[i]), (i * 31 + i / 4096) & 0xFF) << i;
   EXPECT_EQ(walk.files.at("AFTER.TXT"), "after the big one");
 }
 
@@ -111,10 +113,12 @@ TEST(RarReader, DamagedCompressedEntryFailsAndTheWalkGoesOn) {
     int damaged;
     Steps steps;
   } cases[] = {
-      {"test_read_format_rar_compress_normal.rar", 0,
+      {"test_read_format_rar_compress_normal.rar",
+       0,
        {"LibarchiveAddingTest.html=12", "testlink=link:0", "testdir/test.txt=0", "testdir/LibarchiveAddingTest.html=0",
         "testdir=0", "testemptydir=0", "#10"}},
-      {"test_read_format_rar5_multiple_files.rar", 1,
+      {"test_read_format_rar5_multiple_files.rar",
+       1,
        {"test1.bin=0", "test2.bin=12", "test3.bin=0", "test4.bin=0", "#10"}},
   };
   for (const auto& c : cases) {

@@ -32,8 +32,8 @@ TEST(RealArchives, SameBytesAsBsdtar) {
       if (!file.is_regular_file() || file.is_symlink()) continue;
       const std::string relative = fs::relative(file.path(), expected.path()).generic_string();
       if (links.count(relative) != 0) continue;
-      ASSERT_EQ(walk.files.count(relative), 1u) << name << ": " << relative << " missing; walk ends "
-                                                << walk.steps.back();
+      ASSERT_EQ(walk.files.count(relative), 1u)
+          << name << ": " << relative << " missing; walk ends " << walk.steps.back();
       EXPECT_EQ(walk.files.at(relative), ReadFileBytes(file.path().string())) << name << ": " << relative;
       ++compared;
     }

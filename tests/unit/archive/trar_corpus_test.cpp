@@ -16,7 +16,10 @@ struct CorpusCase {
 
 const CorpusCase kCases[] = {
     {"plain", {}, {L"A.TXT=first file\r\n", L"SUB\\B.BIN", L"C.TXT", L"EMPTY.DAT="}, {}},
-    {"traversal", {16, 16, 16}, {L"ok.txt=kept"}, {L"up_slash.txt", L"up_backslash.txt", L"up_deep.txt", L"T\\up_deep.txt"}},
+    {"traversal",
+     {16, 16, 16},
+     {L"ok.txt=kept"},
+     {L"up_slash.txt", L"up_backslash.txt", L"up_deep.txt", L"T\\up_deep.txt"}},
     {"absolute", {16, 16, 16, 16, 16, 16}, {L"ok.txt=kept"}, {L"T\\abs_slash.txt", L"T\\drive.txt", L"T\\unc.txt"}},
     {"devices", {16, 16, 16, 16}, {L"ok.txt=kept"}, {L"T\\dots.txt", L"dots.txt"}},
     {"links", {16, 16}, {L"ok.txt=kept"}, {L"T\\LINK", L"T\\HARD", L"outside.txt"}},
@@ -64,7 +67,8 @@ TEST_P(CorpusTest, ExtractGivesItsErrorsAndFiles) {
 
 INSTANTIATE_TEST_SUITE_P(Archives, CorpusTest, ::testing::Combine(::testing::ValuesIn(kCases), ::testing::Values(4, 5)),
                          [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) + "_" + std::to_string(std::get<1>(info.param));
+                           return std::string(std::get<0>(info.param).name) + "_" +
+                                  std::to_string(std::get<1>(info.param));
                          });
 
 }  // namespace

@@ -32,7 +32,8 @@ inline bool MakeLink(const std::wstring& link, const std::wstring& target, bool 
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    if (CreateProcessW(L"Z:\\bin\\ln", command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+    if (CreateProcessW(L"Z:\\bin\\ln", command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                       &process)) {
       WaitForSingleObject(process.hProcess, 10000);
       CloseHandle(process.hThread);
       CloseHandle(process.hProcess);

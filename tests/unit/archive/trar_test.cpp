@@ -62,9 +62,9 @@ TEST_F(TrarTest, ExtractEventsComeInOrderAndPositionRestartsPerFile) {
     return 1;
   };
   EXPECT_TRUE(rar.ExtractFiles());
-  EXPECT_EQ(events, (Events{L"extracting A.TXT", L"extract A.TXT ok", L"extracting SUB\\B.BIN", L"extract SUB\\B.BIN ok",
-                            L"extracting C.TXT", L"extract C.TXT ok", L"extracting EMPTY.DAT", L"extract EMPTY.DAT ok",
-                            L"extracting FOLDER", L"extract FOLDER ok"}));
+  EXPECT_EQ(events, (Events{L"extracting A.TXT", L"extract A.TXT ok", L"extracting SUB\\B.BIN",
+                            L"extract SUB\\B.BIN ok", L"extracting C.TXT", L"extract C.TXT ok", L"extracting EMPTY.DAT",
+                            L"extract EMPTY.DAT ok", L"extracting FOLDER", L"extract FOLDER ok"}));
   EXPECT_EQ(lastPosition, (std::vector<int64_t>{12, 256 * 300, 12, 0, 0}));
   EXPECT_EQ(blocks, 12 + 256 * 300 + 12);
   EXPECT_TRUE(FolderExists(rar.TargetDir + L"\\FOLDER"));
@@ -95,8 +95,8 @@ TEST_F(TrarTest, OnlyTheListedFilesAreExtractedWithoutRegardToCase) {
   Use("crafted/plain_4.rar");
   rar.FilesToExtract = {L"c.txt", L"SUB\\B.BIN"};
   EXPECT_TRUE(rar.ExtractFiles());
-  EXPECT_EQ(events, (Events{L"extracting SUB\\B.BIN", L"extract SUB\\B.BIN ok", L"extracting C.TXT",
-                            L"extract C.TXT ok"}));
+  EXPECT_EQ(events,
+            (Events{L"extracting SUB\\B.BIN", L"extract SUB\\B.BIN ok", L"extracting C.TXT", L"extract C.TXT ok"}));
   EXPECT_EQ(Unpacked(L"A.TXT"), "(none)");
   EXPECT_EQ(Unpacked(L"C.TXT"), "third file\r\n");
 }
@@ -127,7 +127,8 @@ TEST_F(TrarTest, NoWritingThroughALinkAlreadyInTheTarget) {
   const std::wstring outside = scratch.Path() + L"OUTSIDE";
   CreateDirectoryW(outside.c_str(), nullptr);
   scratch.WriteFile(L"outside.txt", "must stay");
-  if (!MakeLink(rar.TargetDir + L"\\SUB", L"../OUTSIDE", true) || !MakeLink(rar.TargetDir + L"\\A.TXT", L"../outside.txt", false))
+  if (!MakeLink(rar.TargetDir + L"\\SUB", L"../OUTSIDE", true) ||
+      !MakeLink(rar.TargetDir + L"\\A.TXT", L"../outside.txt", false))
     GTEST_SKIP() << "this system makes no links";
   Use("crafted/plain_4.rar");
   EXPECT_FALSE(rar.ExtractFiles());
@@ -137,6 +138,15 @@ TEST_F(TrarTest, NoWritingThroughALinkAlreadyInTheTarget) {
   EXPECT_EQ(ReadWholeFile(scratch.Path() + L"outside.txt"), "must stay");
   EXPECT_EQ(Unpacked(L"A.TXT"), "first file\r\n");
   EXPECT_EQ(Unpacked(L"C.TXT"), "third file\r\n");
+}
+
+TEST_F(TrarTest, DosNamesWithoutUnicodeFormAreReadInTheOemCodePage) {
+  Use("crafted/oem_name_4.rar");
+  wchar_t expected[16] = {};
+  MultiByteToWideChar(CP_OEMCP, 0, "\x9f\x82.TXT", -1, expected, 16);
+  EXPECT_TRUE(rar.ExtractFiles());
+  EXPECT_EQ(events, (Events{std::wstring(L"extracting ") + expected, std::wstring(L"extract ") + expected + L" ok"}));
+  EXPECT_EQ(Unpacked(expected), "x");
 }
 
 TEST(TrarErrorText, EveryCodeHasItsText) {
