@@ -303,8 +303,6 @@ class TForm1 : public ui::Form, public CatalogueTables {
   void PrintCheats();
   // The lines of the cheats of one game (or nothing for an unknown name), read afresh from the CD.
   std::vector<std::wstring> ReadCheatsOf(const std::wstring& game);
-  // The list the Installed page shows (that page's work keeps it).
-  std::vector<std::wstring> InstalledPageEntries() const;
   std::vector<std::wstring> CheatIndex;
   int32_t CheatIndexCount = 0;
   std::wstring CheatLetter;

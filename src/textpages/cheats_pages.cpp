@@ -39,7 +39,6 @@ std::vector<std::wstring> TForm1::OtherPageEntries(uint8_t page) const {
   switch (page) {
     case kCheatsPage: return CheatIndex;
     case kCheatListPage: return CheatGames;
-    case kInstalledPage: return InstalledPageEntries();
     default: return {};
   }
 }
