@@ -1,5 +1,6 @@
 // What the paint handler and the menu highlight put on the screen, read back from the window's
 // buffer.
+#include "app/unit4.h"
 #include "browser_fixture.h"
 
 namespace zarvo::testing {
@@ -95,6 +96,44 @@ TEST_F(PaintingTest, TechnicalNoteOfASelectedDemoIsNineRowsHigh) {
   EXPECT_EQ(form.Pixel(x, 335), kWhite) << "the frame's top";
   EXPECT_EQ(form.Pixel(x, 349), kWhite) << "the frame's bottom";
   EXPECT_NE(form.Pixel(x, 350), kWhite);
+}
+
+using MenuRepaintTest = BrowserTest;
+
+// Regression: switching to a language with fewer entries left the separators drawn below the
+// menu's area until a restart.
+TEST_F(MenuRepaintTest, LanguageSwitchInTheSettingsBoxRepaintsTheSeparatorsItDrops) {
+  form.Edition = 1;
+  form.DisplayLanguage = 1;
+  AddDemos(2);
+  AddFulls(1);
+  AddShareware(1);
+  AddDrivers(1);
+  Entry(form.ExtraTable, 1).Name = L"Extra";
+  Entry(form.ShotTable, 1).Name = L"Shot";
+  Entry(form.ThemeTable, 1).Name = L"Theme";
+  Entry(form.MovieTable, 1).Name = L"Movie";
+  Entry(form.ReaderTable, 1) = Item(L"Work");
+  Entry(form.UpdateTable, 1).Name = L"Update";
+  form.ExtraCount = form.ShotCount = form.ThemeCount = form.MovieCount = form.ReaderCount = form.UpdateCount = 1;
+  Start();
+  ASSERT_EQ(form.MenuCount, 12) << "the readers' works and the cheats only in Czech";
+  const int twelfth = 80 + 21 * 12;
+  ASSERT_EQ(form.Pixel(600, twelfth), kWhite);
+
+  ui::Form::ModalHook = [](ui::Form& shown) {
+    auto& box = static_cast<TForm4&>(shown);
+    box.SetupLang2Click();  // English
+    box.SetupLabelOKClick();
+  };
+  ClickControl(form.SetupLabel);
+  ui::Form::ModalHook = nullptr;
+  form.Update();
+  ASSERT_EQ(form.MenuCount, 10);
+  EXPECT_EQ(form.Pixel(600, 80 + 21 * 10), kWhite) << "the new last separator";
+  EXPECT_NE(form.Pixel(600, 80 + 21 * 11), kWhite);
+  EXPECT_NE(form.Pixel(600, twelfth), kWhite);
+  EXPECT_EQ(form.Pixel(581, twelfth), kWhite) << "the line under the menu runs past it now";
 }
 
 TEST_F(PaintingTest, MarkedRowSurvivesARepaint) {
