@@ -98,6 +98,37 @@ TEST_F(PaintingTest, TechnicalNoteOfASelectedDemoIsNineRowsHigh) {
   EXPECT_NE(form.Pixel(x, 350), kWhite);
 }
 
+using SmallTextTest = BrowserTest;
+
+// Regression: the nine-pixel lines lost the accents of capitals, which rise above the font's
+// ascent at that size ("JAN NOVAK" for Novák).
+TEST_F(SmallTextTest, AccentsOfCapitalsShowAboveTheAuthorLine) {
+  const struct {
+    const wchar_t* author;
+    bool accent;
+  } cases[] = {{L"JAN NOVAK", false}, {L"JAN NOVÁK", true}, {L"ŠEDÉ VRÁNY", true}};
+  form.DisplayLanguage = 1;  // the readers' works are offered in Czech
+  AddDemos(1);
+  for (int n = 1; n <= 3; ++n) {
+    Entry(form.ReaderTable, n) = Item(Numbered(L"Work", n));
+    Entry(form.ReaderTable, n).Firm = cases[n - 1].author;
+  }
+  form.ReaderCount = 3;
+  Start();
+  ClickMenu(kReadersPage);
+  for (int n = 1; n <= 3; ++n) {
+    ClickRow(n);
+    form.Update();
+    const ui::Label& line = form.TechLabel;
+    ASSERT_EQ(line.Caption(), std::wstring(L"Autor: ") + cases[n - 1].author);
+    EXPECT_EQ(line.Top(), 338);
+    int lit = 0;  // the two rows between the frame's top and the label's box
+    for (int y = line.Top() - 2; y < line.Top(); ++y)
+      for (int x = line.Left(); x < line.Left() + line.Width(); ++x) lit += GetRValue(form.Pixel(x, y)) > 100;
+    EXPECT_EQ(lit > 0, cases[n - 1].accent) << n << ": " << lit << " lit pixels above the box";
+  }
+}
+
 using MenuRepaintTest = BrowserTest;
 
 // Regression: switching to a language with fewer entries left the separators drawn below the
