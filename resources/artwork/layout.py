@@ -46,6 +46,8 @@ TEXT_ORIGIN = (211, 78)
 TEXT_LINE_TOP = 9
 TEXT_LINE_STEP = 13
 SETTINGS_PANEL = (229, 179)
+# The colour the settings box gives its radio buttons (0x4B4D4A as the program writes it).
+RADIO_SURROUND = (0x4A, 0x4D, 0x4B)
 
 
 def frame_lines(menu_count=MENU_BUTTONS, long_text=False):

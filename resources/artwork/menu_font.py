@@ -13,6 +13,9 @@ POSTSCRIPT = "ZarvoCDMedium"
 # measures, so auto-sized labels would cut their last letter.
 STYLES = {"Regular": "DejaVuSans.ttf", "Bold": "DejaVuSans-Bold.ttf"}
 
+# In font units of 2048 to the em: 9 px rounds to an ascent of 9 rows, 10 px still to 9.
+MIN_ASCENT = 1940
+
 NAME_FAMILY, NAME_SUBFAMILY, NAME_UNIQUE, NAME_FULL, NAME_POSTSCRIPT = 1, 2, 3, 4, 6
 NAME_TYPO_FAMILY, NAME_TYPO_SUBFAMILY = 16, 17
 
@@ -35,4 +38,9 @@ def renamed_font(path, style="Regular"):
     for nid, text in names.items():
         table.setName(text, nid, 3, 1, 0x409)
         table.setName(text, nid, 1, 0, 0)
+    # The system cuts a letter's pixels off where they rise above the font's ascent. At nine
+    # pixels the accents of capitals lie one row above DejaVu's, so the ascent grows by what makes
+    # that size's cell one row taller; from ten pixels on the cells stay as they were.
+    for metrics, key in ((font["OS/2"], "usWinAscent"), (font["hhea"], "ascent")):
+        setattr(metrics, key, max(getattr(metrics, key), MIN_ASCENT))
     font.save(path)

@@ -33,7 +33,9 @@ def settings_panel():
     draw.rectangle([1, 1, width - 2, 3], fill=ACCENT)
     # Full-screen switch above the rule, the language choice below it.
     draw.line([(8, 52), (width - 9, 52)], fill=EDGE)
-    draw.rounded_rectangle([4, 62, 120, 120], radius=3, fill=mix(PANEL_BOTTOM, DEEP, 0.4),
+    # The radio buttons of the language choice draw their square in RADIO_SURROUND: the choice
+    # sits on a plate of that colour, so no square stands out.
+    draw.rounded_rectangle([4, 62, 120, 120], radius=3, fill=layout.RADIO_SURROUND,
                            outline=mix(EDGE, DEEP, 0.3))
     # The "O.K" label is centred in 31 x 17 at 193, 156; its hover frame lies just outside.
     draw.rounded_rectangle([193, 156, 223, 172], radius=2, fill=mix(ACCENT, DEEP, 0.25))

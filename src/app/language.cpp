@@ -1,4 +1,6 @@
 // The display language applied to the main window: texts, character sets, slogan, menu.
+#include <algorithm>
+
 #include "app/language_texts.h"
 #include "browser/zarvo_f.h"
 #include "ui/picture.h"
@@ -40,7 +42,12 @@ void TForm1::ChangeLanguage() {
   LabelCZ.SetHint(LanguageText(56));
   ChangeButtonsTexts();
   Invalidate(RECT{500, 80, 640, 329});
+  const int previousCount = MenuCount;
   RebuildMenu();
+  // The separators of entries past the buttons lie below the menu's area: what the previous menu
+  // drew there goes with a repaint too.
+  const int lowest = 80 + 21 * std::max(previousCount, static_cast<int>(MenuCount)) + 1;
+  if (lowest > 329) Invalidate(RECT{500, 329, 640, lowest});
 }
 
 void TForm1::ChangeButtonsTexts() {

@@ -103,6 +103,10 @@ void TForm1::CreateLayout() {
   // The note's frame is drawn around the label: it follows the caption's width, not its cell.
   TechLabel.SetAutoHeight(false);
   TechLabel.SetHeight(9);
+  // Its nine rows hold less than the font's cell: centred, the letters keep their baseline, and
+  // the accents above and the descenders below the box are drawn all the same.
+  TechLabel.SetLayout(ui::Layout::Center);
+  TechLabel.SetClipped(false);
   Style(TextLabel, 12);
   Box(TextLabel, 223, 367, 238, 101);
   TextLabel.SetWordWrap(true);

@@ -72,7 +72,14 @@ void TForm1::LoadPlannedPicture(const SmallPicturePlan& plan) {
 
 bool TForm1::LoadSmallPicture(const std::wstring& p) {
   const auto plan = PlanSmallPicture(p, PictureIndex, CdMenuDir, ColorBits, FileExists);
-  if (!plan) return false;
+  if (!plan) {
+    // An item without a picture shows none: not the one of the item before.
+    if (!PictureBitmap.Empty()) {
+      PictureBitmap = ui::Surface();
+      Image1.Invalidate();
+    }
+    return false;
+  }
   PictureIndex = plan->index;
   try {
     LoadPlannedPicture(*plan);

@@ -27,6 +27,12 @@ std::wstring GetUninstallDir(const std::wstring& command) {
   const long quotedEnd = Position(command, L" -c\"");
   long end = quotedEnd ? quotedEnd - 4 : Position(command, L" -c") - 3;
   if (const long log = Position(command, L"UNINST0.000\" \"")) start = log + 14;
+  if (start == 0 && command[0] == L'"') {
+    // The command is a quoted program, with or without arguments: the program's folder. The
+    // position rules below would take the quote itself or a fragment after a blank in it.
+    const size_t close = command.find(L'"', 1);
+    if (close != std::wstring::npos) return FolderPart(command.substr(1, close - 1));
+  }
   if (start == 0) {
     start = Position(command, L"\"") + 1;
     if (start < 5) start = Position(command, L" ") + 1;

@@ -16,17 +16,18 @@ void Control::SetBounds(int left, int top, int width, int height) {
   if (EqualRect(&bounds, &bounds_)) return;
   Invalidate();
   bounds_ = bounds;
+  BoundsChanged();
   Invalidate();
 }
 
 void Control::SetVisible(bool visible) {
   if (visible == visible_) return;
   visible_ = visible;
-  owner_.Invalidate(bounds_);
+  owner_.Invalidate(PaintRect());
 }
 
 void Control::Invalidate() const {
-  if (visible_) owner_.Invalidate(bounds_);
+  if (visible_) owner_.Invalidate(PaintRect());
 }
 
 void Control::Repaint() const {

@@ -26,6 +26,8 @@ class Control {
   int Width() const { return bounds_.right - bounds_.left; }
   int Height() const { return bounds_.bottom - bounds_.top; }
   RECT BoundsRect() const { return bounds_; }
+  // What the control may paint: its bounds, unless it draws beyond them (a label's letters).
+  virtual RECT PaintRect() const { return bounds_; }
   void SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
   void SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
   void SetWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
@@ -56,6 +58,10 @@ class Control {
 
   // Draws the control into the form's screen buffer; dc is clipped to the region being repainted.
   virtual void Paint(HDC dc) = 0;
+
+ protected:
+  // After the bounds changed, before the new area is repainted.
+  virtual void BoundsChanged() {}
 
  private:
   Form& owner_;

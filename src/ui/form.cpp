@@ -240,8 +240,8 @@ void Form::Compose(HRGN region) {
   // A handler may hide or show controls while the repaint runs: walk a copy.
   const std::vector<Control*> controls = controls_;
   for (Control* control : controls) {
-    const RECT bounds = control->BoundsRect();
-    if (!control->Visible() || !RectInRegion(region, &bounds)) continue;
+    const RECT area = control->PaintRect();
+    if (!control->Visible() || !RectInRegion(region, &area)) continue;
     const int saved = SaveDC(dc);
     control->Paint(dc);
     RestoreDC(dc, saved);

@@ -1,5 +1,7 @@
 #include "ui/label.h"
 
+#include <algorithm>
+
 #include "ui/form.h"
 
 namespace zarvo::ui {
@@ -75,6 +77,12 @@ void Label::SetTransparent(bool transparent) {
   Changed();
 }
 
+void Label::SetClipped(bool clipped) {
+  if (clipped == clipped_) return;
+  clipped_ = clipped;
+  Changed();
+}
+
 void Label::SetColor(COLORREF color) {
   if (color == color_) return;
   color_ = color;
@@ -104,7 +112,52 @@ RECT Label::TextRect(HDC dc, RECT area, UINT flags) const {
   return area;
 }
 
+// Where the caption's first line starts within the box, by the vertical layout.
+int Label::TextTop(HDC dc, UINT flags) const {
+  if (layout_ == ui::Layout::Top) return 0;
+  const RECT text = TextRect(dc, RECT{0, 0, Width(), Height()}, flags);
+  const int spare = Height() - text.bottom;
+  return layout_ == ui::Layout::Bottom ? spare : spare / 2;
+}
+
+// The cell of a line holds the font's ascent and descent; letters may reach past both (the
+// accents of capitals, with some fonts at small sizes). Their outlines tell by how much.
+void Label::MeasureInk() {
+  inkAbove_ = inkBelow_ = 0;
+  if (clipped_ || !transparent_ || caption_.empty()) return;
+  HDC dc = MeasuringDc();
+  HGDIOBJ previous = SelectObject(dc, CachedFont(font_));
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  int above = 0, below = 0;
+  const MAT2 identity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
+  for (wchar_t letter : caption_) {
+    GLYPHMETRICS glyph{};
+    if (GetGlyphOutlineW(dc, letter, GGO_METRICS, &glyph, 0, nullptr, &identity) == GDI_ERROR) continue;
+    const int top = glyph.gmptGlyphOrigin.y;  // above the baseline
+    const int bottom = static_cast<int>(glyph.gmBlackBoxY) - top;
+    above = std::max(above, top - static_cast<int>(metrics.tmAscent));
+    below = std::max(below, bottom - static_cast<int>(metrics.tmDescent));
+  }
+  const UINT flags = DrawFlags();
+  const int top = TextTop(dc, flags);
+  const int textBottom = top + TextRect(dc, RECT{0, 0, Width(), Height()}, flags).bottom;
+  SelectObject(dc, previous);
+  inkAbove_ = std::max(0, above - top);
+  inkBelow_ = std::max(0, textBottom + below - Height());
+}
+
+RECT Label::PaintRect() const {
+  RECT area = BoundsRect();
+  area.top -= inkAbove_;
+  area.bottom += inkBelow_;
+  return area;
+}
+
+void Label::BoundsChanged() { MeasureInk(); }
+
 void Label::Changed() {
+  Invalidate();  // where the previous caption's letters were
   if (autoSize_) {
     const RECT text = TextRect(MeasuringDc(), RECT{0, 0, Width(), Height()}, DrawFlags());
     int left = Left();
@@ -112,13 +165,15 @@ void Label::Changed() {
     if (alignment_ == ui::Alignment::Right) left += Width() - text.right;
     SetBounds(left, Top(), text.right, autoHeight_ ? text.bottom : Height());
   }
+  MeasureInk();
   Invalidate();
 }
 
 void Label::Paint(HDC dc) {
   const RECT bounds = BoundsRect();
+  const RECT clip = PaintRect();
   const int saved = SaveDC(dc);
-  IntersectClipRect(dc, bounds.left, bounds.top, bounds.right, bounds.bottom);
+  IntersectClipRect(dc, clip.left, clip.top, clip.right, clip.bottom);
   if (!transparent_) {
     HBRUSH brush = CreateSolidBrush(color_ == CLR_INVALID ? Owner().Color() : color_);
     FillRect(dc, &bounds, brush);
@@ -126,15 +181,12 @@ void Label::Paint(HDC dc) {
   }
   const UINT flags = DrawFlags();
   RECT area = bounds;
-  if (layout_ != ui::Layout::Top) {
-    const RECT text = TextRect(dc, RECT{0, 0, Width(), Height()}, flags);
-    const int spare = Height() - text.bottom;
-    OffsetRect(&area, 0, layout_ == ui::Layout::Bottom ? spare : spare / 2);
-  }
+  OffsetRect(&area, 0, TextTop(dc, flags));
   SelectObject(dc, CachedFont(font_));
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, font_.Color);
-  DrawTextW(dc, caption_.c_str(), static_cast<int>(caption_.size()), &area, flags);
+  // DrawText would keep the letters inside the box itself; the clip above limits them instead.
+  DrawTextW(dc, caption_.c_str(), static_cast<int>(caption_.size()), &area, clipped_ ? flags : flags | DT_NOCLIP);
   RestoreDC(dc, saved);
 }
 

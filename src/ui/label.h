@@ -38,15 +38,25 @@ class Label : public Control {
   void SetWordWrap(bool wordWrap);
   bool Transparent() const { return transparent_; }
   void SetTransparent(bool transparent);
+  // Off: a transparent label draws its letters whole where they reach beyond its box (an accent
+  // above a capital, a descender below a box lower than the font's cell), and repaints that much.
+  bool Clipped() const { return clipped_; }
+  void SetClipped(bool clipped);
   // Background of an opaque label; CLR_INVALID (the default) takes the form's colour.
   COLORREF Color() const { return color_; }
   void SetColor(COLORREF color);
 
+  RECT PaintRect() const override;
   void Paint(HDC dc) override;
+
+ protected:
+  void BoundsChanged() override;
 
  private:
   UINT DrawFlags() const;
   RECT TextRect(HDC dc, RECT area, UINT flags) const;
+  int TextTop(HDC dc, UINT flags) const;
+  void MeasureInk();
   void Changed();
 
   std::wstring caption_;
@@ -57,7 +67,11 @@ class Label : public Control {
   ui::Layout layout_ = ui::Layout::Top;
   bool wordWrap_ = false;
   bool transparent_ = false;
+  bool clipped_ = true;
   COLORREF color_ = CLR_INVALID;
+  // Rows of the caption's letters above and below the box; only measured while unclipped.
+  int inkAbove_ = 0;
+  int inkBelow_ = 0;
 };
 
 }  // namespace zarvo::ui

@@ -117,5 +117,27 @@ TEST_F(ItemPictureTest, TrailerSeriesReachedFromASinglePictureIsFramedAndViewed)
   EXPECT_EQ(viewed, std::vector<std::wstring>{L"MVSER"});
 }
 
+// Regression: a full version without a picture kept showing the picture of the one before.
+TEST_F(ItemPictureTest, FullVersionWithoutPictureShowsNone) {
+  WriteSingle(L"SOLO");
+  AddDemos(1);
+  form.DemoTable[0].Picture = L"NUL";
+  AddFulls(2);
+  Entry(form.FullTable, 1).Picture = L"SOLO";
+  Entry(form.FullTable, 2).Picture = L"NUL";
+  Start();
+  ClickMenu(kFullsPage);
+  form.Update();
+  ASSERT_EQ(PictureColour(), kSingleColour);
+  Key(VK_DOWN);
+  form.Update();
+  EXPECT_EQ(form.SelectedItem, 2);
+  EXPECT_EQ(form.Pixel(355, 162), kArtBackground);
+  form.Repaint();
+  EXPECT_EQ(form.Pixel(355, 162), kArtBackground) << "nor after a repaint";
+  ClickControl(form.Image1);
+  EXPECT_TRUE(viewed.empty());
+}
+
 }  // namespace
 }  // namespace zarvo::testing

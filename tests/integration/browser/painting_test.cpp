@@ -1,5 +1,6 @@
 // What the paint handler and the menu highlight put on the screen, read back from the window's
 // buffer.
+#include "app/unit4.h"
 #include "browser_fixture.h"
 
 namespace zarvo::testing {
@@ -95,6 +96,75 @@ TEST_F(PaintingTest, TechnicalNoteOfASelectedDemoIsNineRowsHigh) {
   EXPECT_EQ(form.Pixel(x, 335), kWhite) << "the frame's top";
   EXPECT_EQ(form.Pixel(x, 349), kWhite) << "the frame's bottom";
   EXPECT_NE(form.Pixel(x, 350), kWhite);
+}
+
+using SmallTextTest = BrowserTest;
+
+// Regression: the nine-pixel lines lost the accents of capitals, which rise above the font's
+// ascent at that size ("JAN NOVAK" for Novák).
+TEST_F(SmallTextTest, AccentsOfCapitalsShowAboveTheAuthorLine) {
+  const struct {
+    const wchar_t* author;
+    bool accent;
+  } cases[] = {{L"JAN NOVAK", false}, {L"JAN NOVÁK", true}, {L"ŠEDÉ VRÁNY", true}};
+  form.DisplayLanguage = 1;  // the readers' works are offered in Czech
+  AddDemos(1);
+  for (int n = 1; n <= 3; ++n) {
+    Entry(form.ReaderTable, n) = Item(Numbered(L"Work", n));
+    Entry(form.ReaderTable, n).Firm = cases[n - 1].author;
+  }
+  form.ReaderCount = 3;
+  Start();
+  ClickMenu(kReadersPage);
+  for (int n = 1; n <= 3; ++n) {
+    ClickRow(n);
+    form.Update();
+    const ui::Label& line = form.TechLabel;
+    ASSERT_EQ(line.Caption(), std::wstring(L"Autor: ") + cases[n - 1].author);
+    EXPECT_EQ(line.Top(), 338);
+    int lit = 0;  // the two rows between the frame's top and the label's box
+    for (int y = line.Top() - 2; y < line.Top(); ++y)
+      for (int x = line.Left(); x < line.Left() + line.Width(); ++x) lit += GetRValue(form.Pixel(x, y)) > 100;
+    EXPECT_EQ(lit > 0, cases[n - 1].accent) << n << ": " << lit << " lit pixels above the box";
+  }
+}
+
+using MenuRepaintTest = BrowserTest;
+
+// Regression: switching to a language with fewer entries left the separators drawn below the
+// menu's area until a restart.
+TEST_F(MenuRepaintTest, LanguageSwitchInTheSettingsBoxRepaintsTheSeparatorsItDrops) {
+  form.Edition = 1;
+  form.DisplayLanguage = 1;
+  AddDemos(2);
+  AddFulls(1);
+  AddShareware(1);
+  AddDrivers(1);
+  Entry(form.ExtraTable, 1).Name = L"Extra";
+  Entry(form.ShotTable, 1).Name = L"Shot";
+  Entry(form.ThemeTable, 1).Name = L"Theme";
+  Entry(form.MovieTable, 1).Name = L"Movie";
+  Entry(form.ReaderTable, 1) = Item(L"Work");
+  Entry(form.UpdateTable, 1).Name = L"Update";
+  form.ExtraCount = form.ShotCount = form.ThemeCount = form.MovieCount = form.ReaderCount = form.UpdateCount = 1;
+  Start();
+  ASSERT_EQ(form.MenuCount, 12) << "the readers' works and the cheats only in Czech";
+  const int twelfth = 80 + 21 * 12;
+  ASSERT_EQ(form.Pixel(600, twelfth), kWhite);
+
+  ui::Form::ModalHook = [](ui::Form& shown) {
+    auto& box = static_cast<TForm4&>(shown);
+    box.SetupLang2Click();  // English
+    box.SetupLabelOKClick();
+  };
+  ClickControl(form.SetupLabel);
+  ui::Form::ModalHook = nullptr;
+  form.Update();
+  ASSERT_EQ(form.MenuCount, 10);
+  EXPECT_EQ(form.Pixel(600, 80 + 21 * 10), kWhite) << "the new last separator";
+  EXPECT_NE(form.Pixel(600, 80 + 21 * 11), kWhite);
+  EXPECT_NE(form.Pixel(600, twelfth), kWhite);
+  EXPECT_EQ(form.Pixel(581, twelfth), kWhite) << "the line under the menu runs past it now";
 }
 
 TEST_F(PaintingTest, MarkedRowSurvivesARepaint) {

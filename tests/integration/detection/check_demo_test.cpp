@@ -109,6 +109,28 @@ std::vector<DetectionCase> Cases() {
         {{L"Game", L"{G}BOLT"},
          {L"Game_", L"BOLTNUT.EXE -window,Bolt Demo,DE,"},
          {L"Game__", L"C:\\WINDOWS\\UNWISE.EXE -f\"{G}BOLT\\INSTALL.LOG\" -c\"{G}BOLT\\X.DLL\""}}}},
+      // Regression: a quoted program gave a folder with the quote or one cut at the blank.
+      {"UninstallEntryQuotedProgram",
+       {.Name = L"Game", .GameName = L"BOLTNUT.EXE", .RegUninstall = L"Bolt Demo", .InstallType = 4},
+       [](auto& t) {
+         t.UninstallEntry(L"Bolt Demo", L"\"{G}Program Files\\Bolt\\unins000.exe\"");
+         t.File(L"{G}Program Files\\Bolt\\BOLTNUT.EXE");
+       },
+       {L"{G}Program Files\\Bolt", false, true, true, L"\"{G}Program Files\\Bolt\\unins000.exe\"",
+        {{L"Game", L"{G}Program Files\\Bolt"},
+         {L"Game_", L"BOLTNUT.EXE,Bolt Demo,,"},
+         {L"Game__", L"\"{G}Program Files\\Bolt\\unins000.exe\""}}}},
+      {"UninstallEntryQuotedProgramWithArgumentsByCommandFolder",
+       {.Name = L"Game", .GameName = L"BOLTNUT.EXE", .RegUninstall = L"Bolt Demo", .InstallType = 4,
+        .DirDetect = 1},
+       [](auto& t) {
+         t.UninstallEntry(L"Bolt Demo", L"\"{G}Program Files\\Bolt\\unins000.exe\" /SILENT");
+         t.File(L"{G}Program Files\\Bolt\\BOLTNUT.EXE");
+       },
+       {L"{G}Program Files\\Bolt", false, true, true, L"\"{G}Program Files\\Bolt\\unins000.exe\" /SILENT",
+        {{L"Game", L"{G}Program Files\\Bolt"},
+         {L"Game_", L"BOLTNUT.EXE,Bolt Demo,,"},
+         {L"Game__", L"\"{G}Program Files\\Bolt\\unins000.exe\" /SILENT"}}}},
       {"UninstallEntryNotToBeUsed",
        {.Name = L"Game", .GameName = L"BOLTNUT.EXE", .RegUninstall = L"Bolt Demo", .Uninstall = L"*DE",
         .InstallType = 4},

@@ -19,8 +19,12 @@ TEST(GetUninstallDir, FolderOfTheLogOrProgram) {
       {LR"(C:\WINDOWS\UNINST.EXE -f"C:\Games\Tanks\DeIsL1.isu")", LR"(C:\Games\Tanks\)"},
       // The file that follows the uninstaller's own data file.
       {LR"("C:\WINDOWS\UNINST0.000" "C:\Games\Chef\uninst.log")", LR"(C:\Games\Chef\)"},
-      // A quote near the start does not count: the text after the first blank does.
-      {LR"("C:\Program Files\Puck\unins000.exe")", LR"(Files\Puck\)"},
+      // A quoted program, alone or with arguments: its own folder.
+      {LR"("C:\Program Files\Puck\unins000.exe")", LR"(C:\Program Files\Puck\)"},
+      {LR"("C:\Program Files\Puck\unins000.exe" /SILENT)", LR"(C:\Program Files\Puck\)"},
+      {LR"("C:\Games\Had\UNINST.EXE")", LR"(C:\Games\Had\)"},
+      // ... unless it names its log with " -f".
+      {LR"("C:\Program Files\U\UNINST.EXE" -f"C:\Games\Bolt\DeIsL1.isu")", LR"(C:\Games\Bolt\)"},
       {LR"(C:\WINDOWS\UNWISE.EXE "C:\Games\Puck\INSTALL.LOG")", LR"(C:\Games\Puck\)"},
       {LR"(C:\Games\Had\UNINST.EXE)", LR"(C:\Games\Had\)"},
       // A log name shorter than the three characters cut from it leaves a shorter folder.
