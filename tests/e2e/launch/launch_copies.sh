@@ -12,7 +12,7 @@ DRIVE_C="$WINEPREFIX/drive_c"
 # Confirms the destination dialog's proposal with Enter and the question after it with Yes.
 # Its caption asks where to install or where the game is: it is found by being the one dialog.
 accept_destination() {
-  local dialog= w _
+  local dialog= w _ X Y WIDTH HEIGHT SCREEN
   for _ in $(seq 50); do
     for w in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
       [ "$(xdotool getwindowname "$w")" != "$SAMPLE_TITLE" ] || continue
