@@ -70,8 +70,7 @@ sleep 1
 open_page 12 0
 click_row 2
 click_label install
-for _ in $(seq 100); do [ -f "$DRIVE_C/Games/KLAVESNICE/UNINST.LOG" ] && break; sleep 0.1; done
-[ -f "$DRIVE_C/Games/KLAVESNICE/UNINST.LOG" ] || fail "the driver's installer did not run"
+wait_for_file "$DRIVE_C/Games/KLAVESNICE/UNINST.LOG" "the driver's installer did not run"
 sleep 1
 screenshot launch_copies_driver "$X" "$Y"
 

@@ -21,8 +21,7 @@ screenshot launch_start "$X" "$Y"
 # A setup program from the CD, waited for; then the version question, answered by keys.
 click_row 7
 click_label install
-for _ in $(seq 100); do [ -f "$DRIVE_C/Games/ORBITAL/ORB3DFX.EXE" ] && break; sleep 0.1; done
-[ -f "$DRIVE_C/Games/ORBITAL/ORB3DFX.EXE" ] || fail "the Orbital Station setup did not install"
+wait_for_file "$DRIVE_C/Games/ORBITAL/ORB3DFX.EXE" "the Orbital Station setup did not install"
 sleep 1.5
 screenshot launch_orbital_installed "$X" "$Y"
 click_label run
@@ -49,7 +48,7 @@ screenshot launch_hrad_after_run "$X" "$Y"
 click_row 2
 run_before=$(region_sum 256 265 60 14)
 click_label install
-for _ in $(seq 100); do [ -f "$DRIVE_C/Games/BOLTNUT/UNINST.LOG" ] && break; sleep 0.05; done
+wait_for_file "$DRIVE_C/Games/BOLTNUT/UNINST.LOG" "the installer of type 4 did not run"
 installed_at=$(date +%s.%N)
 runnable_at=
 for _ in $(seq 100); do
