@@ -28,7 +28,6 @@ click_label run
 question=$(small_window "$SAMPLE_TITLE") || fail "no version question appeared"
 sleep 0.5
 screen_shot launch_version_question
-wine "$PROBE" "$SAMPLE_TITLE" | tr -d '\r' | grep -q "text: 3Dfx" || log "probe saw the main window first"
 xdotool mousemove --window "$question" 5 5 key Tab Return
 wait_trace "the chosen version" 'ORB3DFX.EXE' 'cwd=C:\Games\ORBITAL'
 xdotool mousemove --window "$window" 300 20
@@ -77,7 +76,6 @@ click_label run
 message=$(small_window "$SAMPLE_TITLE") || fail "no message about the missing player"
 sleep 0.3
 screen_shot launch_trailer_message
-wine "$PROBE" "$SAMPLE_TITLE" | tr -d '\r' | grep -q "QuickTime" || log "probe saw the main window first"
 xdotool mousemove --window "$message" 5 5 key Return
 sleep 0.5
 wine reg add 'HKCR\.mov' /ve /d ZarvoKitMovie /f >/dev/null 2>&1
