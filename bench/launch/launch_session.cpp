@@ -3,24 +3,9 @@
 #include <algorithm>
 
 #include "platform/files.h"
+#include "platform/shared_file.h"
 
 namespace zarvo::bench {
-namespace {
-
-// The trace as it stands, also while a kit program has it open to append its line.
-std::string ReadTrace(const std::wstring& path) {
-  const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return {};
-  std::string text;
-  char block[4096];
-  DWORD read = 0;
-  while (ReadFile(file, block, sizeof block, &read, nullptr) && read > 0) text.append(block, read);
-  CloseHandle(file);
-  return text;
-}
-
-}  // namespace
 
 
 LaunchSession::LaunchSession(const std::wstring& work) : work_(work) {
@@ -45,7 +30,7 @@ std::vector<LONGLONG> TracedStarts(const std::wstring& trace, size_t count) {
   for (int waited = 0; waited < 10000; waited += 5) {
     std::vector<LONGLONG> starts;
     size_t ended = 0;
-    const std::string text = ReadTrace(trace);
+    const std::string text = ReadSharedFile(trace);
     for (size_t at = 0; at < text.size();) {
       const size_t end = text.find('\n', at);
       const std::string line = text.substr(at, end - at);

@@ -5,7 +5,6 @@
 #include "core/command_line.h"
 #include "core/text_helpers.h"
 #include "core/version_choice.h"
-#include "install/other_areas.h"
 #include "platform/files.h"
 #include "platform/process.h"
 
@@ -24,7 +23,7 @@ void TForm1::RunButtonClick() {
     case kFullsPage: RunProc(Entry(FullTable, SelectedItem)); break;
     case kExtraPage: RunProc(Entry(ExtraTable, SelectedItem)); break;
     case kInstalledPage:
-      if (CatalogueItem* item = InstalledPageItem(*this, SelectedItem)) RunProc(*item);
+      if (SelectedItem >= 1 && SelectedItem <= InstalledCount) RunProc(Entry(InstalledItems, SelectedItem));
       break;
     case kTrailersPage: {
       const MovieItem& trailer = Entry(MovieTable, SelectedItem);
@@ -35,7 +34,7 @@ void TForm1::RunButtonClick() {
       break;
     }
     case kDorvikPage:
-      NormalExec(CdDrive + L"\\DORVIK" + std::to_wstring(DorvikIssueOf(*this)) + L"\\0run.bat", SW_SHOWNORMAL);
+      NormalExec(CdDrive + L"\\DORVIK" + std::to_wstring(DorvikIssue) + L"\\0run.bat", SW_SHOWNORMAL);
       break;
     case kThemesPage: NormalExec(CdDrive + L"\\Themes\\Desktop Themes\\Desktop Themes.exe", SW_SHOWNORMAL); break;
     case kCheatsProgramPage: NormalExec(CdDrive + L"\\Tulok\\Tulok98.EXE", SW_SHOWNORMAL); break;

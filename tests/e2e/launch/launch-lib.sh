@@ -28,6 +28,13 @@ open_page() { # page [display language]
   sleep 0.8
 }
 
+# Waits up to 10 s for a file that an installer writes.
+wait_for_file() { # path what
+  local _
+  for _ in $(seq 100); do [ -f "$1" ] && return 0; sleep 0.1; done
+  fail "$2"
+}
+
 # Waits until a line of the trace holds every given text.
 wait_trace() { # what text...
   local what=$1 _ line

@@ -21,15 +21,13 @@ screenshot launch_start "$X" "$Y"
 # A setup program from the CD, waited for; then the version question, answered by keys.
 click_row 7
 click_label install
-for _ in $(seq 100); do [ -f "$DRIVE_C/Games/ORBITAL/ORB3DFX.EXE" ] && break; sleep 0.1; done
-[ -f "$DRIVE_C/Games/ORBITAL/ORB3DFX.EXE" ] || fail "the Orbital Station setup did not install"
+wait_for_file "$DRIVE_C/Games/ORBITAL/ORB3DFX.EXE" "the Orbital Station setup did not install"
 sleep 1.5
 screenshot launch_orbital_installed "$X" "$Y"
 click_label run
 question=$(small_window "$SAMPLE_TITLE") || fail "no version question appeared"
 sleep 0.5
 screen_shot launch_version_question
-wine "$PROBE" "$SAMPLE_TITLE" | tr -d '\r' | grep -q "text: 3Dfx" || log "probe saw the main window first"
 xdotool mousemove --window "$question" 5 5 key Tab Return
 wait_trace "the chosen version" 'ORB3DFX.EXE' 'cwd=C:\Games\ORBITAL'
 xdotool mousemove --window "$window" 300 20
@@ -49,7 +47,7 @@ screenshot launch_hrad_after_run "$X" "$Y"
 click_row 2
 run_before=$(region_sum 256 265 60 14)
 click_label install
-for _ in $(seq 100); do [ -f "$DRIVE_C/Games/BOLTNUT/UNINST.LOG" ] && break; sleep 0.05; done
+wait_for_file "$DRIVE_C/Games/BOLTNUT/UNINST.LOG" "the installer of type 4 did not run"
 installed_at=$(date +%s.%N)
 runnable_at=
 for _ in $(seq 100); do
@@ -78,7 +76,6 @@ click_label run
 message=$(small_window "$SAMPLE_TITLE") || fail "no message about the missing player"
 sleep 0.3
 screen_shot launch_trailer_message
-wine "$PROBE" "$SAMPLE_TITLE" | tr -d '\r' | grep -q "QuickTime" || log "probe saw the main window first"
 xdotool mousemove --window "$message" 5 5 key Return
 sleep 0.5
 wine reg add 'HKCR\.mov' /ve /d ZarvoKitMovie /f >/dev/null 2>&1

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/install_batch.h"
+#include "install/dir.h"
 #include "launch_fixture.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
@@ -52,6 +53,53 @@ TEST_F(InstallsTest, UpdateOfMethodZeroRunsFromTheCd) {
   ASSERT_EQ(ended.size(), 1u);
   EXPECT_EQ(ended[0].program, update);
   EXPECT_EQ(ended[0].folder, form.CdDrive + L"\\Updates\\RALLY");
+}
+
+TEST_F(InstallsTest, UpdateOfMethodOneRunsInTheGamesFolderAndIsRemovedAfterwards) {
+  testing::PlaceKitProgram(cd, L"Updates\\MINERS\\MINER102.EXE");
+  const std::wstring game = games.Path() + L"Star Miners";
+  CreateDirectoryW(game.c_str(), nullptr);
+  const testing::EnvironmentValue runs(L"ZARVO_KIT_RUN_MS", L"300");
+  form.ShowDestination = [&](TForm3&) { form.DestinationDir = game; };
+  form.InstallUpdateProgram(UpdateItem{L"Star Miners", L"1.02", L"MINERS\\MINER102.EXE", L"", 1});
+  // Waited for: it has ended when the install returns, and its copy is gone.
+  ASSERT_EQ(trace.Runs().size(), 1u);
+  EXPECT_TRUE(trace.Runs()[0].ended);
+  EXPECT_EQ(trace.Runs()[0].program, game + L"\\MINER102.EXE");
+  EXPECT_EQ(trace.Runs()[0].folder, game);
+  EXPECT_FALSE(FileExists(game + L"\\MINER102.EXE"));
+  EXPECT_EQ(app.Cursor(), nullptr);
+
+  form.ShowDestination = [&](TForm3&) { form.DestinationDir.clear(); };  // cancelled
+  form.InstallUpdateProgram(UpdateItem{L"Star Miners", L"1.02", L"MINERS\\MINER102.EXE", L"", 1});
+  EXPECT_EQ(trace.Runs().size(), 1u);
+}
+
+TEST_F(InstallsTest, CopyInstallCopiesTheFolderClearsReadOnlyAndSaysDone) {
+  CatalogueItem item;
+  item.InstallDir = form.CdDrive + L"\\FULL\\RANGER";
+  const std::wstring program = cd.WriteFile(L"FULL\\RANGER\\RANGER.EXE", "ranger");
+  cd.WriteFile(L"FULL\\RANGER\\DATA\\LEVEL1.DAT", "level");
+  SetFileAttributesW(program.c_str(), FILE_ATTRIBUTE_READONLY);  // as files on a CD are
+  const std::wstring target = games.Path() + L"Space Ranger";
+  form.ShowDestination = [&](TForm3&) {
+    CreateDirectoryW(target.c_str(), nullptr);
+    form.DestinationDir = target;
+  };
+  form.InstallByCopy(item);
+  EXPECT_EQ(item.InstalledDir, target);
+  EXPECT_EQ(ReadWholeFile(target + L"\\DATA\\LEVEL1.DAT"), "level");
+  EXPECT_EQ(GetFileAttributesW((target + L"\\RANGER.EXE").c_str()), static_cast<DWORD>(FILE_ATTRIBUTE_ARCHIVE));
+  EXPECT_EQ(prompts.shown, (std::vector<testing::Shown>{{L"inform", L"Hotovo..."}}));
+  SetFileAttributesW(program.c_str(), FILE_ATTRIBUTE_NORMAL);
+
+  prompts.shown.clear();
+  CatalogueItem cancelled = item;
+  cancelled.InstalledDir.clear();
+  form.ShowDestination = [&](TForm3&) { form.DestinationDir.clear(); };
+  form.InstallByCopy(cancelled);
+  EXPECT_EQ(cancelled.InstalledDir, L"");
+  EXPECT_TRUE(prompts.shown.empty());
 }
 
 TEST_F(InstallsTest, SearchTreeFindsTheFirstFolderWithTheNameAndExactSize) {

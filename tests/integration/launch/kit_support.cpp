@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/files.h"
+#include "platform/shared_file.h"
 #include "platform/registry.h"
 #include "platform/text_file_writer.h"
 
@@ -27,19 +28,6 @@ std::string Field(const std::string& line, const std::string& key) {
   return {};
 }
 
-// The trace as it stands, also while a kit program has it open to append its line.
-std::string ReadTrace(const std::wstring& path) {
-  const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return {};
-  std::string text;
-  char block[4096];
-  DWORD read = 0;
-  while (ReadFile(file, block, sizeof block, &read, nullptr) && read > 0) text.append(block, read);
-  CloseHandle(file);
-  return text;
-}
-
 }  // namespace
 
 KitTrace::KitTrace() : path_(folder_.Path() + L"trace.txt") { SetEnvironmentVariableW(L"ZARVO_KIT_TRACE", path_.c_str()); }
@@ -51,7 +39,7 @@ KitTrace::~KitTrace() {
 
 std::vector<KitRun> KitTrace::Runs() const {
   std::vector<KitRun> runs;
-  const std::string text = ReadTrace(path_);
+  const std::string text = ReadSharedFile(path_);
   for (size_t at = 0; at < text.size();) {
     const size_t end = text.find('\n', at);
     const std::string line = text.substr(at, end - at);
