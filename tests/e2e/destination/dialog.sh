@@ -31,6 +31,16 @@ open_dialog() {
   xdotool mousemove --window "$dialog" 10 190
   sleep 0.5
 }
+# No to the question about C:\folder keeps the dialog open; Esc then closes it. Neither creates it.
+no_then_escape() { # folder
+  key n
+  sleep 0.5
+  probe "$DIALOG_TITLE" >/dev/null || fail "No closed the dialog about C:\\$1"
+  [ ! -e "$WINEPREFIX/drive_c/$1" ] || fail "No created C:\\$1"
+  key Escape
+  gone "$DIALOG_TITLE" || fail "Esc did not close the dialog about C:\\$1"
+  [ ! -e "$WINEPREFIX/drive_c/$1" ] || fail "Esc created C:\\$1"
+}
 
 returning_reader 0
 start_menu
@@ -58,15 +68,8 @@ key Return
 wait_for_text 'Would you like to install this demo in C:\\RALLY ?' >/dev/null ||
   fail "Enter asked no question about C:\\RALLY"
 shot question
-key n
-sleep 0.5
-probe "$DIALOG_TITLE" >/dev/null || fail "No closed the dialog"
-[ ! -e "$WINEPREFIX/drive_c/RALLY" ] || fail "No created C:\\RALLY"
-
-key Escape
-gone "$DIALOG_TITLE" || fail "Esc did not close the dialog"
+no_then_escape RALLY
 probe "$SAMPLE_TITLE" >/dev/null || fail "the menu went with the dialog"
-[ ! -e "$WINEPREFIX/drive_c/RALLY" ] || fail "Esc created C:\\RALLY"
 
 # Row 6: the Dungeon of Ice demo, prescribed C:\DUNGEON. Its dialog asks by itself.
 xdotool mousemove --window "$window" 40 163 click 1
@@ -75,12 +78,7 @@ open_dialog
 wait_for_text 'Would you like to install this demo in C:\\DUNGEON ?' >/dev/null ||
   fail "the prescribed folder was not asked about by itself"
 shot prescribed_question
-key n
-sleep 0.5
-probe "$DIALOG_TITLE" >/dev/null || fail "No closed the prescribed folder's dialog"
-key Escape
-gone "$DIALOG_TITLE" || fail "Esc did not close the prescribed folder's dialog"
-[ ! -e "$WINEPREFIX/drive_c/DUNGEON" ] || fail "No created C:\\DUNGEON"
+no_then_escape DUNGEON
 
 xdotool mousemove --window "$window" 603 460 click 1
 expect_exit "$program" "the Exit label did not end the program"
