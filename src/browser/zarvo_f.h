@@ -33,7 +33,6 @@
 namespace zarvo {
 
 class InstallRecords;
-class TreeDeletion;
 struct SmallPicturePlan;
 
 // Where the slogan of the display language is shown: the strip between the frame lines at the top,
@@ -41,6 +40,8 @@ struct SmallPicturePlan;
 inline constexpr RECT kSloganRect{340, 35, 560, 55};
 
 class TForm2;
+class TForm3;
+class TUnpackForm;
 
 class TForm1 : public ui::Form, public CatalogueTables {
  public:
@@ -228,6 +229,11 @@ class TForm1 : public ui::Form, public CatalogueTables {
   // Destination dialog and file-tree utilities.
   // Shows the destination dialog modally; DestinationDir holds the confirmed folder or is empty.
   void ShowDestinationDialog();
+  // Runs the destination dialog modally (after its show and activation); tests put their own run
+  // here and call its handlers.
+  std::function<void(TForm3& dialog)> ShowDestination;
+  // The item the destination dialog serves: the selected one of the current page, or nullptr.
+  const CatalogueItem* SelectedCatalogueItem() const;
   bool RemoveFile(const std::wstring& path);
   void RemoveTree(const std::wstring& dir);
   void DeleteEmptyBranch(const std::wstring& dir);
@@ -238,8 +244,15 @@ class TForm1 : public ui::Form, public CatalogueTables {
   // Archive unpacking and the install flow.
   // Shows the unpacking window modally for the selected item of the current page.
   void ShowUnpackWindow();
+  // Runs the unpacking window instead of its modal loop; tests put their own run here.
+  std::function<void(TUnpackForm& window)> RunUnpackWindow;
   void RemoveReadOnly(const std::wstring& dir);
   void InstallProc(CatalogueItem& item);
+  // Brings back the page an install started from, through the menu entry that holds it, with the
+  // installed item selected again.
+  void ShowInstallPageAgain();
+  // Started with "T": every install first says what it installs from where to where.
+  bool TraceInstalls = false;
 
   // Launching, desktop themes and the installs that start programs.
   bool WaitExec(const std::wstring& command, int show);
@@ -423,7 +436,6 @@ class TForm1 : public ui::Form, public CatalogueTables {
   void ShowInstallActions(const CatalogueItem& item);
   void AdjustAutorunPolicy();
   InstallRecords Records() const;
-  TreeDeletion GuardedDeletion();
   Environment Env;
   Prompts& Ask;
 };

@@ -29,18 +29,27 @@ int32_t LoadDrivers(const AnsiIniFile& file, int32_t count, const std::wstring& 
 }
 
 // The second disc of a two-disc issue lists its own demos first: the table starts with the first
-// demo that lies on this disc and wraps around to the demos before it.
+// demo that lies on this disc and wraps around to the demos before it. Returns the index (from 0)
+// of that first demo, 0 when nothing is rotated.
+int32_t FirstDemoOfDisc(const std::vector<CatalogueItem>& demos, uint8_t discNumber) {
+  if (discNumber <= 1) return 0;
+  const auto onThisDisc = std::find_if(demos.begin(), demos.end(), [discNumber](const CatalogueItem& demo) {
+    return demo.CD == discNumber || demo.CD == discNumber + 10;
+  });
+  return onThisDisc == demos.end() ? 0 : static_cast<int32_t>(onThisDisc - demos.begin());
+}
+
+std::vector<CatalogueItem> ReadDemos(const AnsiIniFile& file, int32_t count, const std::wstring& cdDrive,
+                                     int32_t edition) {
+  std::vector<CatalogueItem> demos;
+  for (int32_t n = 1; n <= count; ++n) demos.push_back(ReadDemo(file, n, cdDrive, edition));
+  return demos;
+}
+
 void LoadDemos(const AnsiIniFile& file, int32_t count, const MainSection& main, const std::wstring& cdDrive,
                CatalogueTables& tables) {
-  std::vector<CatalogueItem> demos;
-  for (int32_t n = 1; n <= count; ++n) demos.push_back(ReadDemo(file, n, cdDrive, main.Edition));
-  int32_t first = 0;
-  if (main.DiscNumber > 1) {
-    const auto onThisDisc = std::find_if(demos.begin(), demos.end(), [&main](const CatalogueItem& demo) {
-      return demo.CD == main.DiscNumber || demo.CD == main.DiscNumber + 10;
-    });
-    if (onThisDisc != demos.end()) first = static_cast<int32_t>(onThisDisc - demos.begin());
-  }
+  std::vector<CatalogueItem> demos = ReadDemos(file, count, cdDrive, main.Edition);
+  const int32_t first = FirstDemoOfDisc(demos, main.DiscNumber);
   for (int32_t i = 1; i <= count; ++i) {
     CatalogueItem& demo = Entry(tables.DemoTable, i);
     demo = std::move(demos[static_cast<size_t>((i - 1 + first) % count)]);
@@ -48,6 +57,12 @@ void LoadDemos(const AnsiIniFile& file, int32_t count, const MainSection& main, 
 }
 
 }  // namespace
+
+int32_t DemoSectionOfEntry(const AnsiIniFile& file, int32_t count, uint8_t discNumber, int32_t entry) {
+  if (count < 1 || entry < 1 || entry > count) return entry;
+  const int32_t first = FirstDemoOfDisc(ReadDemos(file, count, L"", 0), discNumber);
+  return (entry - 1 + first) % count + 1;
+}
 
 CatalogueCounts FitCountsToTables(const CatalogueCounts& counts) {
   using T = CatalogueTables;

@@ -5,17 +5,12 @@
 namespace zarvo {
 namespace {
 
+// The parts that name folders: trailing dots and spaces cut, empty parts left out.
 std::vector<std::wstring> Components(const std::wstring& text) {
   std::vector<std::wstring> parts;
-  std::wstring part;
-  for (const wchar_t c : text + L'\\') {
-    if (c != L'\\' && c != L'/') {
-      part += c;
-      continue;
-    }
+  for (std::wstring part : PathParts(text)) {
     while (!part.empty() && (part.back() == L'.' || part.back() == L' ')) part.pop_back();
     if (!part.empty()) parts.push_back(part);
-    part.clear();
   }
   return parts;
 }
@@ -23,6 +18,18 @@ std::vector<std::wstring> Components(const std::wstring& text) {
 bool IsDrive(const std::wstring& component) { return component.size() == 2 && component[1] == L':'; }
 
 }  // namespace
+
+std::vector<std::wstring> PathParts(const std::wstring& path) {
+  std::vector<std::wstring> parts(1);
+  for (const wchar_t c : path) {
+    if (c == L'\\' || c == L'/') {
+      parts.emplace_back();
+    } else {
+      parts.back() += c;
+    }
+  }
+  return parts;
+}
 
 std::wstring FoldFolderSpelling(const std::wstring& fullPath) {
   std::wstring text = fullPath;

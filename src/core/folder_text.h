@@ -2,8 +2,12 @@
 // The text form of a folder that deletion guards compare: one spelling per folder, whichever way
 // the caller wrote it.
 #include <string>
+#include <vector>
 
 namespace zarvo {
+
+// The parts between backslashes (or slashes), empty ones included: "C:\\A\\" -> "C:", "A", "".
+std::vector<std::wstring> PathParts(const std::wstring& path);
 
 // A full path (as GetFullPathNameW gives it) with the spellings that name the same folder folded
 // together: the "\\?\" prefix dropped ("\\?\UNC\" becomes "\\"), doubled backslashes collapsed,

@@ -16,16 +16,9 @@ bool IsRefusedFolder(const std::wstring& given, const std::vector<std::wstring>&
 
 bool StaysInsideFolder(const std::wstring& name) {
   if (name.empty() || name[0] == L'\\' || name[0] == L'/' || name.find(L':') != std::wstring::npos) return false;
-  std::wstring part;
-  for (const wchar_t c : name + L'\\') {
-    if (c != L'\\' && c != L'/') {
-      part += c;
-      continue;
-    }
-    if (!part.empty() && part.find_first_not_of(L". ") == std::wstring::npos) return false;
-    part.clear();
-  }
-  return true;
+  return std::ranges::none_of(PathParts(name), [](const std::wstring& part) {
+    return !part.empty() && part.find_first_not_of(L". ") == std::wstring::npos;
+  });
 }
 
 }  // namespace zarvo

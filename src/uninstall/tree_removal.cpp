@@ -11,41 +11,56 @@
 namespace zarvo {
 namespace {
 
-// The hourglass while a tree is deleted, the arrow again afterwards, also after an exception.
+// The hourglass over the program's windows while a tree is deleted, the default cursor again
+// afterwards, also after an exception.
 class Hourglass {
  public:
-  Hourglass() { SetCursor(LoadCursorW(nullptr, IDC_WAIT)); }
-  ~Hourglass() { SetCursor(LoadCursorW(nullptr, IDC_ARROW)); }
+  explicit Hourglass(ui::Application& application) : application_(application) {
+    application_.SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+  }
+  ~Hourglass() { application_.SetCursor(nullptr); }
   Hourglass(const Hourglass&) = delete;
   Hourglass& operator=(const Hourglass&) = delete;
+
+ private:
+  ui::Application& application_;
 };
 
 constexpr wchar_t kCreationMarker[] = L"MsCreate.Dir";
+
+// The literal name too: a 64-bit Windows gives a 32-bit program the "(x86)" folder.
+std::vector<std::wstring> GuardedFolders(const TForm1& form) {
+  return {L"C:\\PROGRAM FILES", form.ProgramFilesDir, form.WindowsDir};
+}
 
 }  // namespace
 
 bool TForm1::RemoveFile(const std::wstring& path) { return DeleteFileForcibly(path); }
 
-TreeDeletion TForm1::GuardedDeletion() {
-  // The literal name too: a 64-bit Windows gives a 32-bit program the "(x86)" folder.
-  return TreeDeletion({L"C:\\PROGRAM FILES", ProgramFilesDir, WindowsDir}, [this](const std::wstring& file) {
+void TForm1::RemoveTree(const std::wstring& dir) {
+  const Hourglass hourglass(App());
+  const std::wstring folder = AddBackslash(dir);
+  const TreeDeletion deletion(GuardedFolders(*this), [this](const std::wstring& file) {
     Ask.Error(LoadSpecial(DisplayLanguage * 100 + 27, file));
   });
-}
-
-void TForm1::RemoveTree(const std::wstring& dir) {
-  const Hourglass hourglass;
-  const std::wstring folder = AddBackslash(dir);
-  GuardedDeletion().DeleteContent(folder);
+  deletion.DeleteContent(folder);
   DeleteEmptyBranch(folder);
 }
 
-bool TForm1::IsRefusedTree(const std::wstring& dir) { return GuardedDeletion().Refuses(AddBackslash(dir)); }
+bool TForm1::IsRefusedTree(const std::wstring& dir) {
+  return TreeDeletion(GuardedFolders(*this), [](const std::wstring&) {}).Refuses(AddBackslash(dir));
+}
 
 void TForm1::DeleteEmptyBranch(const std::wstring& dir) {
+  // An empty Windows or Program Files folder is still no folder to delete.
+  const TreeDeletion guards(GuardedFolders(*this), [](const std::wstring&) {});
   std::wstring path = dir;
   while (path.size() > 3) {
     path = AddBackslash(path);
+    if (guards.Refuses(path)) {
+      path = GetParentDir(path);
+      continue;
+    }
     const std::wstring marker = path + kCreationMarker;
     if (FileExists(marker)) {
       SetFileAttributesW(marker.c_str(), FILE_ATTRIBUTE_ARCHIVE);

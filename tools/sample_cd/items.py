@@ -198,6 +198,18 @@ DEMOS = [
         "InstallDir": "CROWN", "InstallName": "SETUP.EXE", "Gamename": "CROWN.EXE",
         "InstallType": 6, "Flags": 0, "RegUninstall": "QuestForTheCrownDemo",
     }),
+    # The English edition's own demo: its prescribed folder lets the user pick the drive.
+    Item({
+        "Name": "Glacier Pass",
+        "Firm": "Northern Lights Games",
+        "Describe0": "Guide a sled team over the glacier. It unpacks into GLACIER on a drive you pick.",
+        "Techinfo": "P166, 32 MB RAM",
+        "Date": "0800", "Picture": "GLACIER",
+        "InstallDir": "GLACIER", "InstallName": "GLACIER.RAR", "Gamename": "GLACIER.EXE",
+        "Readmename": "README.TXT",
+        "InstallType": 3, "DirDetect": 0, "Flags": 0, "ForcedDir": "?:\\GLACIER",
+        "UnpackedSize": UnpackedSize(), "Uninstall": "DG",
+    }, editions=(0,)),
 ]
 
 FULLS = [

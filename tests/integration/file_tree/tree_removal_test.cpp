@@ -146,5 +146,46 @@ TEST_F(TreeTest, DeleteQuestionAsksAboutExistingFoldersOnly) {
   EXPECT_EQ(prompts.shown, (std::vector<Shown>{{L"confirm", question}, {L"confirm", question}}));
 }
 
+// Tells what cursor the program's windows had when a message came.
+class CursorWatch final : public Prompts {
+ public:
+  explicit CursorWatch(const ui::Application& app) : app_(app) {}
+  void Inform(const std::wstring&) override {}
+  void Error(const std::wstring&) override { cursors.push_back(app_.Cursor()); }
+  bool Confirm(const std::wstring&) override { return false; }
+  void Plain(const std::wstring&) override {}
+  std::vector<HCURSOR> cursors;
+
+ private:
+  const ui::Application& app_;
+};
+
+TEST(RemoveTree, ShowsTheHourglassWhileItDeletes) {
+  ui::Application app;
+  ScratchFolder windows, work;
+  CursorWatch watch(app);
+  TForm1 form(app, ScratchEnvironment(windows), watch);
+  form.WindowsDir = windows.Path();
+  const std::wstring busy = work.WriteFile(L"Game\\BUSY.DAT");
+  const HANDLE open = CreateFileW(busy.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(open, INVALID_HANDLE_VALUE);
+  form.RemoveTree(work.Path() + L"Game");
+  CloseHandle(open);
+  EXPECT_EQ(watch.cursors, std::vector<HCURSOR>{LoadCursorW(nullptr, IDC_WAIT)});
+  EXPECT_EQ(app.Cursor(), nullptr);
+}
+
+TEST_F(TreeTest, EmptyGuardedFoldersStayWhenTheBranchIsCleanedUp) {
+  const std::wstring game = MakeFolder(programFiles.Path() + L"Game");
+  windows.WriteFile(L"Temp\\MsCreate.Dir");
+  form.DeleteEmptyBranch(game);
+  form.DeleteEmptyBranch(windows.Path() + L"Temp");
+  form.RemoveTree(programFiles.Path());
+  EXPECT_FALSE(Exists(game));
+  EXPECT_FALSE(Exists(windows.Path() + L"Temp"));
+  EXPECT_TRUE(Exists(programFiles.Path()));
+  EXPECT_TRUE(Exists(windows.Path()));
+}
+
 }  // namespace
 }  // namespace zarvo::testing

@@ -5,6 +5,13 @@
 namespace zarvo {
 namespace {
 
+TEST(PathParts, EveryPartBetweenSeparatorsEmptyOnesToo) {
+  using Parts = std::vector<std::wstring>;
+  EXPECT_EQ(PathParts(L"C:\\GAMES\\"), (Parts{L"C:", L"GAMES", L""}));
+  EXPECT_EQ(PathParts(L"a/b\\\\c"), (Parts{L"a", L"b", L"", L"c"}));
+  EXPECT_EQ(PathParts(L""), Parts{L""});
+}
+
 TEST(FoldFolderSpelling, OneSpellingPerFolder) {
   const struct {
     const wchar_t* full;
