@@ -154,6 +154,7 @@ class CursorWatch final : public Prompts {
   void Error(const std::wstring&) override { cursors.push_back(app_.Cursor()); }
   bool Confirm(const std::wstring&) override { return false; }
   void Plain(const std::wstring&) override {}
+  int ChooseVersion(const std::wstring&, const std::vector<std::wstring>&) override { return 0; }
   std::vector<HCURSOR> cursors;
 
  private:
