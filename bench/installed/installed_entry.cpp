@@ -11,24 +11,15 @@
 #include <vector>
 
 #include "browser_session.h"
+#include "timing.h"
 
 namespace {
 
+using zarvo::bench::Median;
+using zarvo::bench::Milliseconds;
+using zarvo::bench::Quantile;
+
 constexpr int kRecords = 48, kIssues = 20;
-
-double Milliseconds(const std::function<void()>& operation) {
-  LARGE_INTEGER frequency, start, end;
-  QueryPerformanceFrequency(&frequency);
-  QueryPerformanceCounter(&start);
-  operation();
-  QueryPerformanceCounter(&end);
-  return static_cast<double>(end.QuadPart - start.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
-}
-
-double Quantile(std::vector<double> samples, double q) {
-  std::sort(samples.begin(), samples.end());
-  return samples[static_cast<size_t>(q * static_cast<double>(samples.size() - 1))];
-}
 
 // Issue n of the 20: months 1 to 12 of 1998, then of 1999.
 std::wstring IssueSection(int n) {
@@ -79,7 +70,7 @@ int wmain(int argc, wchar_t** argv) {
     }
     repaint.push_back(Milliseconds([&] { form.Repaint(); }));
   }
-  const double page = Quantile(entry, 0.5), full = Quantile(repaint, 0.5);
+  const double page = Median(entry), full = Median(repaint);
   std::printf("records (issues)         %d (%d)\n", kRecords, kIssues);
   std::printf("repetitions              %d\n", repetitions);
   std::printf("full window repaint      %8.3f ms median  (%.3f .. %.3f ms, 10%%..90%%)\n", full, Quantile(repaint, 0.1),

@@ -10,27 +10,13 @@
 #include <vector>
 
 #include "browser_session.h"
+#include "timing.h"
 
 namespace {
 
-double Milliseconds(const std::function<void()>& operation) {
-  LARGE_INTEGER frequency, start, end;
-  QueryPerformanceFrequency(&frequency);
-  QueryPerformanceCounter(&start);
-  operation();
-  QueryPerformanceCounter(&end);
-  return static_cast<double>(end.QuadPart - start.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
-}
-
-double Median(std::vector<double> samples) {
-  std::sort(samples.begin(), samples.end());
-  return samples[samples.size() / 2];
-}
-
-double Quantile(std::vector<double> samples, double q) {
-  std::sort(samples.begin(), samples.end());
-  return samples[static_cast<size_t>(q * static_cast<double>(samples.size() - 1))];
-}
+using zarvo::bench::Median;
+using zarvo::bench::Milliseconds;
+using zarvo::bench::Quantile;
 
 void Key(zarvo::TForm1& form, WORD key) {
   SendMessageW(form.Handle(), WM_KEYDOWN, key, 1);

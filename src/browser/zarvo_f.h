@@ -33,7 +33,6 @@
 namespace zarvo {
 
 class InstallRecords;
-class TreeDeletion;
 struct SmallPicturePlan;
 
 // Where the slogan of the display language is shown: the strip between the frame lines at the top,
@@ -455,7 +454,6 @@ class TForm1 : public ui::Form, public CatalogueTables {
   void ShowInstallActions(const CatalogueItem& item);
   void AdjustAutorunPolicy();
   InstallRecords Records() const;
-  TreeDeletion GuardedDeletion();
   Environment Env;
   Prompts& Ask;
 };

@@ -7,6 +7,21 @@
 
 namespace zarvo {
 
+// The install types that the program gives a meaning of its own (CatalogueItem::InstallType): how
+// an item is installed, found and uninstalled.
+enum InstallKind : int32_t {
+  kRunsFromCd = 0,
+  kBatchInstall = 1,
+  kUnpackToChosenDir = 2,
+  kUnpackToFixedDir = 3,
+  kUninstallEntry = 4,
+  kSetupProgram = 5,
+  kSierra = 6,
+  kUninstallProgramDir = 7,
+  kFolderCopy = 11,
+  kAlwaysOnCd = 20,
+};
+
 // Demos, full versions, readers' works, shareware, drivers and extras.
 struct CatalogueItem {
   std::wstring Name;           // list entry and key of the install record

@@ -37,8 +37,7 @@ void TForm3::CreateLayout() {
   OKButton.SetDefault(true);
   CancelButton.SetBounds(226, 64, 75, 25);
   CancelButton.SetCaption(L"&Cancel");
-  for (ui::NativeControl* control :
-       std::array<ui::NativeControl*, 5>{&EditDir1, &DirectoryListBox1, &DriveComboBox1, &OKButton, &CancelButton}) {
+  for (ui::NativeControl* control : TabOrder()) {
     ui::SetControlFont(*control, kDialogFont);
   }
   Timer1.SetInterval(kSelfConfirmDelay);
@@ -80,8 +79,7 @@ void TForm3::GiveDialogFrame() {
 // The dialog keys of the system's own dialogs: Tab and Shift+Tab move between the controls,
 // Enter confirms (or presses the focused Cancel), Esc cancels.
 void TForm3::WireKeys() {
-  for (ui::NativeControl* control :
-       std::array<ui::NativeControl*, 5>{&EditDir1, &DirectoryListBox1, &DriveComboBox1, &OKButton, &CancelButton}) {
+  for (ui::NativeControl* control : TabOrder()) {
     control->OnKeyDown = [this, control](WORD& key, ui::ShiftState shift) {
       if (key == VK_TAB) {
         key = 0;
@@ -101,9 +99,12 @@ void TForm3::WireKeys() {
   }
 }
 
+std::array<ui::NativeControl*, 5> TForm3::TabOrder() {
+  return {&EditDir1, &DirectoryListBox1, &DriveComboBox1, &OKButton, &CancelButton};
+}
+
 void TForm3::TabFrom(const ui::NativeControl& control, bool backwards) {
-  const std::array<ui::NativeControl*, 5> order{&EditDir1, &DirectoryListBox1, &DriveComboBox1, &OKButton,
-                                                &CancelButton};
+  const auto order = TabOrder();
   size_t at = 0;
   while (at < order.size() && order[at] != &control) ++at;
   for (size_t step = 1; step <= order.size(); ++step) {

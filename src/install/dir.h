@@ -5,6 +5,7 @@
 // the catalogue prescribes is shown locked and confirmed by the dialog itself.
 #include <windows.h>
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -48,6 +49,8 @@ class TForm3 : public ui::Form {
   void CreateLayout();
   void GiveDialogFrame();
   void WireKeys();
+  // The native controls in the order Tab visits them.
+  std::array<ui::NativeControl*, 5> TabOrder();
   void TabFrom(const ui::NativeControl& control, bool backwards);
   void ResetProposal();
   std::wstring Text(int n) const;

@@ -12,16 +12,6 @@
 namespace zarvo {
 namespace {
 
-// Install types with a meaning of their own; the others only test the program in InstalledDir.
-enum InstallKind : int32_t {
-  kRunsFromCd = 0,
-  kUninstallEntry = 4,
-  kSetupProgram = 5,
-  kSierra = 6,
-  kUninstallProgramDir = 7,
-  kAlwaysOnCd = 20,
-};
-
 std::wstring AbsolutePath(const std::wstring& path) {
   const DWORD size = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
   if (size == 0) return path;
@@ -77,9 +67,9 @@ void ApplyInstallType(CatalogueItem& item, const DetectionContext& context) {
     case kRunsFromCd:
       DetectRunFromCd(item, context);
       break;
-    case 1:
-    case 2:
-    case 3:
+    case kBatchInstall:
+    case kUnpackToChosenDir:
+    case kUnpackToFixedDir:
       item.InstalledDir = context.Records.RecordedDir(item.Name);
       break;
     case kUninstallEntry:

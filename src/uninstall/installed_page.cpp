@@ -14,9 +14,6 @@
 namespace zarvo {
 namespace {
 
-// Install types that choose the uninstall method: an uninstaller to run, or the folder to delete.
-constexpr int32_t kRunsUninstaller = 4, kDeletesFolder = 2;
-
 // The first issue's records came without an uninstall command; its installers' own entries
 // in the registry hold it.
 const wchar_t kFirstIssueId[] = L"0198";
@@ -88,7 +85,8 @@ bool FillEntry(CatalogueItem& entry, const TForm1& form, const RecordRef& record
   entry.RegUninstall = field(2);
   if (id == kFirstIssueId && entry.UnInstallName.empty())
     entry.UnInstallName = RegistryUninstallCommand(entry.RegUninstall);
-  entry.InstallType = entry.UnInstallName.empty() ? kDeletesFolder : kRunsUninstaller;
+  // The install type chooses the uninstall method: the uninstaller, or the folder deleted.
+  entry.InstallType = entry.UnInstallName.empty() ? kUnpackToChosenDir : kUninstallEntry;
   if (entry.InstalledDir.empty() || !FileExists(ProgramFileOf(entry))) {
     // The program has gone: so has the record.
     for (const wchar_t* suffix : {L"", L"_", L"__"}) settings.DeleteKey(record.section, name + suffix);

@@ -50,7 +50,9 @@ void TForm1::RemoveTree(const std::wstring& dir) {
   DeleteEmptyBranch(folder);
 }
 
-bool TForm1::IsRefusedTree(const std::wstring& dir) { return GuardedDeletion().Refuses(AddBackslash(dir)); }
+bool TForm1::IsRefusedTree(const std::wstring& dir) {
+  return TreeDeletion(GuardedFolders(*this), [](const std::wstring&) {}).Refuses(AddBackslash(dir));
+}
 
 void TForm1::DeleteEmptyBranch(const std::wstring& dir) {
   // An empty Windows or Program Files folder is still no folder to delete.

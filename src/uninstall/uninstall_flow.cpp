@@ -11,20 +11,13 @@
 namespace zarvo {
 namespace {
 
-enum UninstallMethod : int32_t {
-  kTestFileOnly = 0,
-  kUninstallEntry = 4,
-  kSetupProgram = 5,
-  kSierraSetup = 6,
-  kUninstallProgram = 7,
-};
-
 bool RunsUninstaller(int32_t installType) {
-  return installType == kUninstallEntry || installType == kSetupProgram || installType == kUninstallProgram;
+  return installType == kUninstallEntry || installType == kSetupProgram || installType == kUninstallProgramDir;
 }
 
 bool DeletesFolder(int32_t installType) {
-  return installType == 1 || installType == 2 || installType == 3 || installType == 11;
+  return installType == kBatchInstall || installType == kUnpackToChosenDir || installType == kUnpackToFixedDir ||
+         installType == kFolderCopy;
 }
 
 // Two demos of one maker share their installer: removing one changes what the other finds.
@@ -68,8 +61,8 @@ void TForm1::UninstallProc(CatalogueItem& item) {
   // The item keeps its command list as it was, markers included; the flow reads a copy.
   std::wstring commands = item.Uninstall;
   switch (item.InstallType) {
-    case kTestFileOnly: item.InstalledDir.clear(); break;
-    case kSierraSetup:
+    case kRunsFromCd: item.InstalledDir.clear(); break;
+    case kSierra:
       // Without its folder the command would start whatever SETUP.EXE the current drive holds.
       if (item.InstalledDir.empty()) break;
       WaitExec(item.InstalledDir + L"\\SETUP.EXE /U", SW_SHOWNORMAL);
@@ -105,7 +98,7 @@ void TForm1::UninstallProc(CatalogueItem& item) {
   SetListOff();
   FocusZone = 2;
   if (!commands.empty()) RunUninstallCommands(WithoutMarker(commands, L'*'), item.InstalledDir);
-  if (item.InstallType == kTestFileOnly) {
+  if (item.InstallType == kRunsFromCd) {
     item.CanRun = true;
     item.NotInstalled = false;
     item.CanUninstall = FileExists(item.TypeParam);

@@ -2,7 +2,8 @@
 # The destination dialog over the menu, driven with real keys and clicks: the Install label of
 # the RALLY demo opens it at its place over the menu with the proposal C:\RALLY; Tab moves to the
 # drive box, where a drive whose folder is missing says "Drive not ready!" and gives the old drive
-# back; Esc cancels; Enter asks the confirmation question, whose No keeps the dialog open.
+# back; Esc cancels; Enter asks the confirmation question, whose No keeps the dialog open. The
+# Dungeon of Ice demo, whose folder the catalogue prescribes, is asked about without a key.
 source "$(dirname "$0")/../e2e-lib.sh"
 source "$(dirname "$0")/../display/display-lib.sh"
 DIALOG_TITLE="Directory selection"
@@ -29,6 +30,16 @@ open_dialog() {
   # The pointer on the dialog's picture, away from its controls: the keys go to the dialog.
   xdotool mousemove --window "$dialog" 10 190
   sleep 0.5
+}
+# No to the question about C:\folder keeps the dialog open; Esc then closes it. Neither creates it.
+no_then_escape() { # folder
+  key n
+  sleep 0.5
+  probe "$DIALOG_TITLE" >/dev/null || fail "No closed the dialog about C:\\$1"
+  [ ! -e "$WINEPREFIX/drive_c/$1" ] || fail "No created C:\\$1"
+  key Escape
+  gone "$DIALOG_TITLE" || fail "Esc did not close the dialog about C:\\$1"
+  [ ! -e "$WINEPREFIX/drive_c/$1" ] || fail "Esc created C:\\$1"
 }
 
 returning_reader 0
@@ -57,15 +68,17 @@ key Return
 wait_for_text 'Would you like to install this demo in C:\\RALLY ?' >/dev/null ||
   fail "Enter asked no question about C:\\RALLY"
 shot question
-key n
-sleep 0.5
-probe "$DIALOG_TITLE" >/dev/null || fail "No closed the dialog"
-[ ! -e "$WINEPREFIX/drive_c/RALLY" ] || fail "No created C:\\RALLY"
-
-key Escape
-gone "$DIALOG_TITLE" || fail "Esc did not close the dialog"
+no_then_escape RALLY
 probe "$SAMPLE_TITLE" >/dev/null || fail "the menu went with the dialog"
-[ ! -e "$WINEPREFIX/drive_c/RALLY" ] || fail "Esc created C:\\RALLY"
+
+# Row 6: the Dungeon of Ice demo, prescribed C:\DUNGEON. Its dialog asks by itself.
+xdotool mousemove --window "$window" 40 163 click 1
+sleep 1
+open_dialog
+wait_for_text 'Would you like to install this demo in C:\\DUNGEON ?' >/dev/null ||
+  fail "the prescribed folder was not asked about by itself"
+shot prescribed_question
+no_then_escape DUNGEON
 
 xdotool mousemove --window "$window" 603 460 click 1
 expect_exit "$program" "the Exit label did not end the program"

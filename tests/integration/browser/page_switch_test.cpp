@@ -152,5 +152,24 @@ TEST_F(PageSwitchTest, ThumbOfAOneItemPageIsHiddenAtTheTop) {
   EXPECT_EQ(form.JezdecPicture.Top(), 70);
 }
 
+TEST_F(PageSwitchTest, InstalledPageWithNothingInstalledOpensEmpty) {
+  AddDemos(3);
+  AddDrivers(2);
+  Entry(form.DriverTable, 1).TechInfo = L"Windows 95/98";
+  Start();
+  ClickMenu(kDriversPage);
+  ClickMenu(kInstalledPage);
+  EXPECT_EQ(form.CurrentPage, kInstalledPage);
+  EXPECT_EQ(form.DemosLabel[1].Caption(), L"");
+  EXPECT_EQ(form.DemoNameLabel.Caption(), L"");
+  EXPECT_EQ(form.TextLabel.Caption(), L"");
+  // Only its explanation of what it is for.
+  EXPECT_TRUE(form.UpdatesVersionLabel.Visible());
+  EXPECT_EQ(form.UpdatesVersionLabel.Caption(), form.LanguageText(33));
+  EXPECT_FALSE(form.ExplorerLabel.Visible());
+  ClickMenu(kDemosPage);
+  EXPECT_EQ(form.DemosLabel[1].Caption(), L"Demo 01");
+}
+
 }  // namespace
 }  // namespace zarvo::testing

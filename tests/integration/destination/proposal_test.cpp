@@ -120,5 +120,15 @@ TEST_F(DestinationTest, AnOrdinaryFolderIsNotConfirmedByItself) {
   EXPECT_TRUE(prompts.shown.empty());
 }
 
+TEST_F(DestinationTest, TextsInTheDisplayLanguage) {
+  form.DisplayLanguage = 1;
+  prompts.answers = {false};
+  Show(kDemosPage, kRally, [&](TForm3& dialog) {
+    EXPECT_EQ(dialog.Caption(), L"Výběr adresáře");
+    dialog.OKButtonClick();
+  });
+  EXPECT_EQ(prompts.shown, (std::vector<Shown>{{L"confirm", L"Chcete nainstalovat toto demo do adresáře C:\\RALLY?"}}));
+}
+
 }  // namespace
 }  // namespace zarvo::testing

@@ -7,6 +7,7 @@
 #include "browser/zarvo_f.h"
 #include "catalogue/catalogue_reader.h"
 #include "platform/files.h"
+#include "run_program.h"
 #include "scratch.h"
 #include "scripted_prompts.h"
 
@@ -20,21 +21,6 @@ struct KitCase {
 };
 
 void PrintTo(const KitCase& c, std::ostream* os) { *os << c.label; }
-
-// Runs a program of the prefix to its end; its exit code.
-DWORD RunToEnd(std::wstring command) {
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
-  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
-    return static_cast<DWORD>(-1);
-  WaitForSingleObject(process.hProcess, 60000);
-  DWORD code = 0;
-  GetExitCodeProcess(process.hProcess, &code);
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
-  return code;
-}
 
 class KitInstallTest : public ::testing::TestWithParam<KitCase> {
  protected:
@@ -77,14 +63,14 @@ TEST_P(KitInstallTest, DetectionFindsWhatTheSetupProgramLeftAndLosesItAfterUnins
 
   CatalogueItem item = Item(c);
   const std::wstring target = games.Path() + c.folder;
-  ASSERT_EQ(RunToEnd(L"\"" + item.InstallDir + L"\\" + item.InstallName + L"\" \"" + target + L"\""), 0u);
+  ASSERT_EQ(testing::RunToEnd(L"\"" + item.InstallDir + L"\\" + item.InstallName + L"\" \"" + target + L"\""), 0u);
   form.CheckDemo(item);
   EXPECT_EQ(item.InstalledDir, target);
   EXPECT_TRUE(item.CanRun);
   EXPECT_FALSE(item.NotInstalled);
   EXPECT_EQ(record.ReadString(L"CD0700", item.Name, L""), target);
 
-  ASSERT_EQ(RunToEnd(L"\"" + target + L"\\UNINST.EXE\" -f\"" + target + L"\\UNINST.LOG\""), 0u);
+  ASSERT_EQ(testing::RunToEnd(L"\"" + target + L"\\UNINST.EXE\" -f\"" + target + L"\\UNINST.LOG\""), 0u);
   CatalogueItem again = Item(c);
   form.CheckDemo(again);
   EXPECT_TRUE(again.NotInstalled);

@@ -10,25 +10,12 @@
 #include "core/text_helpers.h"
 #include "platform/files.h"
 #include "platform/registry.h"
+#include "run_program.h"
 #include "scratch.h"
 #include "scripted_prompts.h"
 
 namespace zarvo {
 namespace {
-
-DWORD RunToEnd(std::wstring command) {
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
-  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
-    return static_cast<DWORD>(-1);
-  WaitForSingleObject(process.hProcess, 60000);
-  DWORD code = 0;
-  GetExitCodeProcess(process.hProcess, &code);
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
-  return code;
-}
 
 // The demo of the sample CD in E: whose folder on the CD is folder.
 CatalogueItem Demo(const std::wstring& folder) {
@@ -64,7 +51,7 @@ TEST(KitUninstall, TheItemsOwnUninstallerThenTheLeftoverQuestion) {
   ASSERT_EQ(demo.InstallType, 4);
   form.DemoCount = 1;
   const std::wstring target = games.Path() + L"BOLTNUT";
-  ASSERT_EQ(RunToEnd(L"\"" + demo.InstallDir + L"\\" + demo.InstallName + L"\" \"" + target + L"\""), 0u);
+  ASSERT_EQ(testing::RunToEnd(L"\"" + demo.InstallDir + L"\\" + demo.InstallName + L"\" \"" + target + L"\""), 0u);
   const std::wstring entry = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + demo.RegUninstall;
   ASSERT_TRUE(RegKey::Open(HKEY_LOCAL_MACHINE, entry).IsOpen());
 
