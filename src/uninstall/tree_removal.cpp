@@ -37,16 +37,13 @@ std::vector<std::wstring> GuardedFolders(const TForm1& form) {
 
 bool TForm1::RemoveFile(const std::wstring& path) { return DeleteFileForcibly(path); }
 
-TreeDeletion TForm1::GuardedDeletion() {
-  return TreeDeletion(GuardedFolders(*this), [this](const std::wstring& file) {
-    Ask.Error(LoadSpecial(DisplayLanguage * 100 + 27, file));
-  });
-}
-
 void TForm1::RemoveTree(const std::wstring& dir) {
   const Hourglass hourglass(App());
   const std::wstring folder = AddBackslash(dir);
-  GuardedDeletion().DeleteContent(folder);
+  const TreeDeletion deletion(GuardedFolders(*this), [this](const std::wstring& file) {
+    Ask.Error(LoadSpecial(DisplayLanguage * 100 + 27, file));
+  });
+  deletion.DeleteContent(folder);
   DeleteEmptyBranch(folder);
 }
 
