@@ -23,10 +23,15 @@ export WINEPREFIX="$E2E_DIR/prefix"
 # one create and remove their scratch folders there, and a file gone mid-copy would fail cp. Exit
 # status 1 of tar is a file that changed while it was read (the registry being saved), which a
 # copy at any other moment would have caught as well.
+# The system folders, nine tenths of the prefix, hold only Wine's own programs and libraries,
+# which nothing writes once the prefix is made: hard links to them make the copy cheap.
 copy_prefix() { # destination
   mkdir -p "$1"
-  { tar -C "$TEMPLATE_PREFIX" --exclude='./drive_c/users/*/Temp/*' --warning=no-file-changed -cf - . ||
+  { tar -C "$TEMPLATE_PREFIX" --exclude='./drive_c/users/*/Temp/*' --exclude=./drive_c/windows/system32 \
+      --exclude=./drive_c/windows/syswow64 --warning=no-file-changed -cf - . ||
     [ $? -eq 1 ]; } | tar -C "$1" -xf -
+  cp -al "$TEMPLATE_PREFIX/drive_c/windows/system32" "$TEMPLATE_PREFIX/drive_c/windows/syswow64" \
+    "$1/drive_c/windows/"
 }
 copy_prefix "$WINEPREFIX"
 PROBE=$2

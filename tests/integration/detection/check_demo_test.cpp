@@ -117,9 +117,10 @@ std::vector<DetectionCase> Cases() {
          t.File(L"{G}Program Files\\Bolt\\BOLTNUT.EXE");
        },
        {L"{G}Program Files\\Bolt", false, true, true, L"\"{G}Program Files\\Bolt\\unins000.exe\"",
+        // Stored with one more pair of quotes, which reading the value takes off again.
         {{L"Game", L"{G}Program Files\\Bolt"},
          {L"Game_", L"BOLTNUT.EXE,Bolt Demo,,"},
-         {L"Game__", L"\"{G}Program Files\\Bolt\\unins000.exe\""}}}},
+         {L"Game__", L"\"\"{G}Program Files\\Bolt\\unins000.exe\"\""}}}},
       {"UninstallEntryQuotedProgramWithArgumentsByCommandFolder",
        {.Name = L"Game", .GameName = L"BOLTNUT.EXE", .RegUninstall = L"Bolt Demo", .InstallType = 4,
         .DirDetect = 1},
