@@ -97,6 +97,8 @@ void TUnpackForm::FormCreate() {
   const UnpackLines lines = UnpackLinesFor(Main.DisplayLanguage == 2, Title, Main.DestinationDir,
                                            Main.LanguageText(kInstallingText), Main.LanguageText(kInText));
   PackLabel1.SetCaption(lines.first);
+  // The window has no title bar; its caption names the install in the task list.
+  SetCaption(lines.first);
   PackLabel2.SetCaption(lines.second);
   PackLabel3.SetCaption(lines.third);
   Main.App().ProcessMessages();
