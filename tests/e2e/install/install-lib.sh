@@ -27,19 +27,30 @@ gone() { # title [tries of 0.2 s]
   return 1
 }
 
-# Replaces RALLY.RAR of the test's CD by one of `count` files of `megabytes` each and the game,
-# and writes their total as the demo's UnpackedSize.
-large_rally() { # count megabytes
-  python3 - "$RALLY_RAR" "$CD/ZARVO/ZARVO95.INI" "$1" "$2" "$ROOT/tools" <<'PY'
-import re, sys
+# Writes a real archive of `count` files of `megabytes` each and the game's program onto the
+# test's CD; prints the total of its files.
+write_archive() { # path count megabytes program
+  python3 - "$1" "$2" "$3" "$4" "$ROOT/tools" <<'PY'
+import sys
 sys.path.insert(0, sys.argv[5])
 from sample_cd import rar_writer
-archive, catalogue, count, size = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4]) << 20
+archive, count, size, game = sys.argv[1], int(sys.argv[2]), int(float(sys.argv[3]) * (1 << 20)), sys.argv[4]
 entries = [rar_writer.Entry(f"DATA\\PART{n:02}.DAT", bytes([65 + n]) * size) for n in range(count)]
-entries.append(rar_writer.Entry("RALLY.EXE", b"MZ the game"))
+entries.append(rar_writer.Entry(game, b"MZ the game"))
 with open(archive, "wb") as out:
     out.write(rar_writer.write(entries))
-total = sum(len(e.data) for e in entries)
+print(sum(len(e.data) for e in entries))
+PY
+}
+
+# RALLY.RAR of the test's CD replaced by such an archive, its total written as the demo's
+# UnpackedSize.
+large_rally() { # count megabytes
+  local total
+  total=$(write_archive "$RALLY_RAR" "$1" "$2" RALLY.EXE)
+  python3 - "$CD/ZARVO/ZARVO95.INI" "$total" <<'PY'
+import re, sys
+catalogue, total = sys.argv[1], int(sys.argv[2])
 text = open(catalogue, "rb").read()
 section = re.search(rb"\[Demo1\][^\[]*", text)
 body = re.sub(rb"(?im)^UnpackedSize=\d+", b"UnpackedSize=%d" % total, section.group(0))
@@ -59,37 +70,47 @@ open_menu() {
   xdotool mousemove --window "$window" 300 20
 }
 
-# The Install label of the selected demo (RALLY, the first), then the dialog's proposal
-# confirmed: Enter for OK, Enter for Yes.
-install_rally_into() { # folder as the question names it, e.g. C:\\RALLY; [keys in the dialog first]
+# The Install label of the selected item, then the dialog's proposal confirmed: Enter for OK,
+# Enter for Yes. The dialog's caption and its question differ by page.
+install_selected() { # dialog caption, question, [keys in the dialog first]
   xdotool mousemove --window "$window" 270 302 click 1
-  wait_for_window "$DIALOG_TITLE" 25 >/dev/null || fail "the Install label opened no destination dialog"
-  local dialog
-  dialog=$(xdotool search --onlyvisible --name "^$DIALOG_TITLE\$" | head -n1)
+  wait_for_window "$1" 25 >/dev/null || fail "the Install label opened no destination dialog"
+  local dialog pattern=${1//\?/\\?}  # xdotool takes a regular expression
+  dialog=$(xdotool search --onlyvisible --name "^$pattern\$" | head -n1)
   xdotool mousemove --window "$dialog" 10 190
   sleep 0.3
-  [ $# -gt 1 ] && key "${@:2}"
+  [ $# -gt 2 ] && key "${@:3}"
   key Return
-  wait_for_text "Would you like to install this demo in $1 ?" >/dev/null || fail "no question about $1"
+  wait_for_text "$2" >/dev/null || fail "no question: $2"
   key Return
+}
+
+# The selected demo (RALLY, the first) into a folder as the question names it, e.g. C:\\RALLY.
+install_rally_into() { # folder, [keys in the dialog first]
+  install_selected "$DIALOG_TITLE" "Would you like to install this demo in $1 ?" "${@:2}"
 }
 
 # Waits until the unpacking window shows and points at it, so that keys go there.
-await_unpacking() {
-  wait_for_window "$UNPACK_TITLE" 50 >/dev/null || fail "no unpacking window appeared"
-  unpacking=$(xdotool search --onlyvisible --name "^$UNPACK_TITLE\$" | head -n1)
+await_unpacking() { # [title]
+  wait_for_window "${1:-$UNPACK_TITLE}" 50 >/dev/null || fail "no unpacking window appeared"
+  unpacking=$(xdotool search --onlyvisible --name "^${1:-$UNPACK_TITLE}\$" | head -n1)
   xdotool mousemove --window "$unpacking" 20 100
 }
 
-# The files of the test CD's RALLY.RAR, unpacked by the system's own tool.
-expected_rally() {
-  mkdir -p "$E2E_DIR/expected"
-  (cd "$E2E_DIR/expected" && bsdtar -xf "$RALLY_RAR")
-  echo "$E2E_DIR/expected"
+# The files of an archive, unpacked by the system's own tool.
+expected_files() { # archive
+  local folder
+  folder=$(mktemp -d "$E2E_DIR/expected.XXXX")
+  (cd "$folder" && bsdtar -xf "$1")
+  echo "$folder"
 }
+expected_rally() { expected_files "$RALLY_RAR"; }
 
+menu_click() { xdotool mousemove --window "$window" 630 $((81 + 21 * ($1 - 1) + 10)) click 1; sleep 1; }
+
+# The settings file is in the system's ANSI code page (1252 in the test prefix).
 recorded_folder() { # name: the value of its key in the issue's section, or nothing
-  tr -d '\r' <"$SETTINGS" | awk -v key="$1" '
+  iconv -f cp1252 -t utf-8 "$SETTINGS" | tr -d '\r' | awk -v key="$1" '
     /^\[/ { inside = (tolower($0) == "[cd0700]") }
     inside && index($0, key "=") == 1 { print substr($0, length(key) + 2) }'
 }
