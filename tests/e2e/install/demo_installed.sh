@@ -2,7 +2,7 @@
 # The RALLY demo installed into the proposed C:\RALLY: every file as the archive holds it, the
 # folder recorded in the issue's section of the settings file, and the row shown installed.
 source "$(dirname "$0")/install-lib.sh"
-large_rally 3 1
+large_rally 20 50
 open_menu
 install_rally_into 'C:\\RALLY'
 # The record is written once the unpacking window has closed.

@@ -10,7 +10,7 @@ trap 'umount "$SMALL"; e2e_cleanup' EXIT
 ln -sfn "$SMALL" "$WINEPREFIX/dosdevices/s:"
 wine reg add 'HKLM\Software\Wine\Drives' /v s: /t REG_SZ /d hd /f /reg:64 >/dev/null 2>&1
 wineserver -w
-large_rally 3 3
+large_rally 30 300
 open_menu
 # Tab to the drive box, where the letter s picks drive S:.
 install_rally_into 'S:\\RALLY' Tab Tab s

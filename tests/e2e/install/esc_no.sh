@@ -3,11 +3,7 @@
 # complete install. The window is looked at while it works: background, lines, animation and
 # percentage.
 source "$(dirname "$0")/install-lib.sh"
-large_rally 12 40
-open_menu
-install_rally_into 'C:\\RALLY'
-await_unpacking
-sleep 0.5
+begin_large_rally_install
 shot unpacking
 key Escape
 wait_for_text 'Do you really want to quit this installation?' >/dev/null || fail "Esc asked nothing"

@@ -2,11 +2,7 @@
 # Esc during a large demo's unpacking, then Yes: the question to delete what was unpacked, Yes
 # again, and nothing is left of C:\RALLY or of its record.
 source "$(dirname "$0")/install-lib.sh"
-large_rally 12 40
-open_menu
-install_rally_into 'C:\\RALLY'
-await_unpacking
-sleep 0.5
+begin_large_rally_install
 key Escape
 wait_for_text 'Do you really want to quit this installation?' >/dev/null || fail "Esc asked nothing"
 key Return

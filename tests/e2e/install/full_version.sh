@@ -3,7 +3,7 @@
 # file as its archive holds it, the folder recorded, the item then shown installed.
 source "$(dirname "$0")/install-lib.sh"
 OSTROV_RAR="$CD/FULL/OSTROV/OSTROV.RAR"
-write_archive "$OSTROV_RAR" 6 2 OSTROV.EXE >/dev/null
+write_archive "$OSTROV_RAR" 6 200 OSTROV.EXE >/dev/null
 open_menu
 menu_click 2
 install_selected "Where do you want to install it?" 'Would you like to install this program to C:\\FULL\\OSTROV ?'

@@ -27,15 +27,17 @@ gone() { # title [tries of 0.2 s]
   return 1
 }
 
-# Writes a real archive of `count` files of `megabytes` each and the game's program onto the
-# test's CD; prints the total of its files.
-write_archive() { # path count megabytes program
+# Writes a real archive of `count` files of `kilobytes` each, in folders of 100, and the game's
+# program onto the test's CD; prints the total of its files. Many small files keep an unpacking
+# busy for seconds without filling the disk: creating files is what costs time under Wine.
+write_archive() { # path count kilobytes program
   python3 - "$1" "$2" "$3" "$4" "$ROOT/tools" <<'PY'
 import sys
 sys.path.insert(0, sys.argv[5])
 from sample_cd import rar_writer
-archive, count, size, game = sys.argv[1], int(sys.argv[2]), int(float(sys.argv[3]) * (1 << 20)), sys.argv[4]
-entries = [rar_writer.Entry(f"DATA\\PART{n:02}.DAT", bytes([65 + n]) * size) for n in range(count)]
+archive, count, size, game = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]) << 10, sys.argv[4]
+entries = [rar_writer.Entry(f"DATA{n // 100:02}\\PART{n:04}.DAT", bytes([65 + n % 26]) * size)
+           for n in range(count)]
 entries.append(rar_writer.Entry(game, b"MZ the game"))
 with open(archive, "wb") as out:
     out.write(rar_writer.write(entries))
@@ -45,7 +47,7 @@ PY
 
 # RALLY.RAR of the test's CD replaced by such an archive, its total written as the demo's
 # UnpackedSize.
-large_rally() { # count megabytes
+large_rally() { # count kilobytes
   local total
   total=$(write_archive "$RALLY_RAR" "$1" "$2" RALLY.EXE)
   python3 - "$CD/ZARVO/ZARVO95.INI" "$total" <<'PY'
@@ -95,6 +97,15 @@ await_unpacking() { # [title]
   wait_for_window "${1:-$UNPACK_TITLE}" 50 >/dev/null || fail "no unpacking window appeared"
   unpacking=$(xdotool search --onlyvisible --name "^${1:-$UNPACK_TITLE}\$" | head -n1)
   xdotool mousemove --window "$unpacking" 20 100
+}
+
+# A large RALLY on its way into C:\RALLY: long enough to press keys while it unpacks.
+begin_large_rally_install() {
+  large_rally 4000 4
+  open_menu
+  install_rally_into 'C:\\RALLY'
+  await_unpacking
+  sleep 0.5
 }
 
 # The files of an archive, unpacked by the system's own tool.

@@ -5,7 +5,7 @@
 source "$(dirname "$0")/install-lib.sh"
 UPDATE_RAR="$CD/Updates/ORBITAL/ORB105.RAR"
 mkdir -p "$(dirname "$UPDATE_RAR")" "$WINEPREFIX/drive_c/ORBITAL"
-write_archive "$UPDATE_RAR" 3 1 ORBITAL.EXE >/dev/null
+write_archive "$UPDATE_RAR" 3 100 ORBITAL.EXE >/dev/null
 open_menu
 menu_click 9
 xdotool mousemove --window "$window" 25 109 click 1
