@@ -101,7 +101,7 @@ await_unpacking() { # [title]
 
 # A large RALLY on its way into C:\RALLY: long enough to press keys while it unpacks.
 begin_large_rally_install() {
-  large_rally 4000 4
+  large_rally 2000 4
   open_menu
   install_rally_into 'C:\\RALLY'
   await_unpacking
