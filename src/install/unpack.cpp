@@ -1,6 +1,5 @@
 #include "install/unpack.h"
 
-
 #include "browser/pages.h"
 #include "browser/zarvo_f.h"
 #include "catalogue/catalogue_loading.h"
@@ -86,17 +85,18 @@ void TUnpackForm::FormCreate() {
   SetPosition(Main.Left() + kOffsetLeft, Main.Top() + kOffsetTop);
   Main.App().ProcessMessages();
   Tally = {};
-  switch (Main.CurrentPage) {
-    case kDemosPage: Title = Entry(Main.DemoTable, Main.SelectedItem).Name; break;
-    case kUpdatesPage: Title = Entry(Main.UpdateTable, Main.SelectedItem).Name; break;
-    case kReadersPage: Title = Entry(Main.ReaderTable, Main.SelectedItem).Name; break;
-    case kFullsPage: Title = Entry(Main.FullTable, Main.SelectedItem).Name; break;
-    case kExtraPage: Title = Entry(Main.ExtraTable, Main.SelectedItem).Name; break;
-    default: Title.clear(); break;
+  if (const CatalogueItem* item = UnpackedItem()) {
+    Title = item->Name;
+  } else if (Main.CurrentPage == kUpdatesPage) {
+    Title = Entry(Main.UpdateTable, Main.SelectedItem).Name;
+  } else {
+    Title.clear();
   }
   const UnpackLines lines = UnpackLinesFor(Main.DisplayLanguage == 2, Title, Main.DestinationDir,
                                            Main.LanguageText(kInstallingText), Main.LanguageText(kInText));
   PackLabel1.SetCaption(lines.first);
+  // The window has no title bar; its caption names the install in the task list.
+  SetCaption(lines.first);
   PackLabel2.SetCaption(lines.second);
   PackLabel3.SetCaption(lines.third);
   Main.App().ProcessMessages();
@@ -108,36 +108,27 @@ void TUnpackForm::FormActivate() {
   // A message box that closed activates the window again; that starts nothing.
   if (activated_) return;
   activated_ = true;
-  switch (Main.CurrentPage) {
-    case kDemosPage: {
-      const CatalogueItem& item = Entry(Main.DemoTable, Main.SelectedItem);
-      RAR.ArchiveName = item.InstallDir + L"\\" + item.InstallName;
-      break;
-    }
-    case kReadersPage: {
-      const CatalogueItem& item = Entry(Main.ReaderTable, Main.SelectedItem);
-      RAR.ArchiveName = item.InstallDir + L"\\" + item.InstallName;
-      break;
-    }
-    case kFullsPage: {
-      const CatalogueItem& item = Entry(Main.FullTable, Main.SelectedItem);
-      RAR.ArchiveName = item.InstallDir + L"\\" + item.InstallName;
-      break;
-    }
-    case kExtraPage: {
-      const CatalogueItem& item = Entry(Main.ExtraTable, Main.SelectedItem);
-      RAR.ArchiveName = item.InstallDir + L"\\" + item.InstallName;
-      break;
-    }
-    case kUpdatesPage:
-      RAR.ArchiveName = Main.CdDrive + L"\\Updates\\" + Entry(Main.UpdateTable, Main.SelectedItem).FileName;
-      break;
-    default: RAR.ArchiveName.clear(); break;
+  if (const CatalogueItem* item = UnpackedItem()) {
+    RAR.ArchiveName = item->InstallDir + L"\\" + item->InstallName;
+  } else if (Main.CurrentPage == kUpdatesPage) {
+    RAR.ArchiveName = Main.CdDrive + L"\\Updates\\" + Entry(Main.UpdateTable, Main.SelectedItem).FileName;
+  } else {
+    RAR.ArchiveName.clear();
   }
   RAR.TargetDir = Main.DestinationDir;
   Main.RemoveReadOnly(Main.DestinationDir);
   Animate1.Play();
   Timer1.SetEnabled(true);
+}
+
+const CatalogueItem* TUnpackForm::UnpackedItem() const {
+  switch (Main.CurrentPage) {
+    case kDemosPage:
+    case kReadersPage:
+    case kFullsPage:
+    case kExtraPage: return Main.SelectedCatalogueItem();
+    default: return nullptr;
+  }
 }
 
 std::wstring TUnpackForm::DemoSection() const {

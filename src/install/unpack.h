@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "catalogue/records.h"
 #include "core/unpack_rules.h"
 #include "install/rar_arc.h"
 #include "platform/prompts.h"
@@ -56,6 +57,8 @@ class TUnpackForm : public ui::Form {
   TRAR RAR;
 
  private:
+  // The selected item of a page whose items unpack their own archive, or nullptr.
+  const CatalogueItem* UnpackedItem() const;
   void UnpackDemo();
   void UnpackByEntries();
   // Closes now, or once the running list or extract call has returned.

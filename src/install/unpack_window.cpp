@@ -1,6 +1,7 @@
 // The main window's side of unpacking: showing the unpacking window, and clearing the read-only
 // attribute of what an earlier install left in the destination.
 #include "browser/zarvo_f.h"
+#include "core/folder_text.h"
 #include "core/text_helpers.h"
 #include "install/unpack.h"
 
@@ -16,8 +17,10 @@ void TForm1::ShowUnpackWindow() {
 }
 
 void TForm1::RemoveReadOnly(const std::wstring& dir) {
-  // An empty folder would mean the current drive's root.
-  if (dir.empty()) return;
+  // An empty folder would mean the current drive's root. A whole drive (an update confirmed into
+  // "C:\") is left alone too: that would strip the attribute from every file on it, while the
+  // archive layer overwrites a read-only leftover by itself.
+  if (dir.empty() || IsWholeVolume(FoldFolderSpelling(dir))) return;
   const std::wstring folder = AddBackslash(dir);
   WIN32_FIND_DATAW entry{};
   const HANDLE search = FindFirstFileW((folder + L"*").c_str(), &entry);
