@@ -7,7 +7,7 @@ UPDATE_RAR="$CD/Updates/ORBITAL/ORB105.RAR"
 mkdir -p "$(dirname "$UPDATE_RAR")" "$WINEPREFIX/drive_c/ORBITAL"
 write_archive "$UPDATE_RAR" 3 100 ORBITAL.EXE >/dev/null
 open_menu
-menu_click 9
+menu_click 7  # the English menu: Demos, Full versions, Hot shots, Themes, Shareware, Trailers, Updates
 xdotool mousemove --window "$window" 25 109 click 1
 sleep 1
 # The edit box has the keyboard: its text replaced by the game's folder.
