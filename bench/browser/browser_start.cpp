@@ -19,6 +19,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   session.form->Update();  // the first paint: the Demos page on the screen
   GdiFlush();
   zarvo::MarkStartStep("first paint");
-  zarvo::bench::WriteFigure(figureFile, zarvo::bench::MillisecondsSinceProcessStart());
+  zarvo::bench::WriteFigure(figureFile, zarvo::MillisecondsSinceProcessCreation());
   return 0;
 }

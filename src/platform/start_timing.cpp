@@ -7,16 +7,6 @@
 namespace zarvo {
 namespace {
 
-double MillisecondsSinceCreation() {
-  FILETIME creation{}, exited{}, kernel{}, user{}, now{};
-  GetProcessTimes(GetCurrentProcess(), &creation, &exited, &kernel, &user);
-  GetSystemTimePreciseAsFileTime(&now);
-  const auto ticks = [](const FILETIME& t) {
-    return (static_cast<unsigned long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime;
-  };
-  return static_cast<double>(ticks(now) - ticks(creation)) / 10000.0;
-}
-
 // Opened on the first mark; stays null, and every mark returns at once, without the variable.
 FILE* LogFile() {
   static FILE* const file = [] {
@@ -32,8 +22,18 @@ FILE* LogFile() {
 void MarkStartStep(const char* step) {
   FILE* const file = LogFile();
   if (!file) return;
-  std::fprintf(file, "%9.1f %s\n", MillisecondsSinceCreation(), step);
+  std::fprintf(file, "%9.1f %s\n", MillisecondsSinceProcessCreation(), step);
   std::fflush(file);
+}
+
+double MillisecondsSinceProcessCreation() {
+  FILETIME creation{}, exited{}, kernel{}, user{}, now{};
+  GetProcessTimes(GetCurrentProcess(), &creation, &exited, &kernel, &user);
+  GetSystemTimePreciseAsFileTime(&now);
+  const auto ticks = [](const FILETIME& t) {
+    return (static_cast<unsigned long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime;
+  };
+  return static_cast<double>(ticks(now) - ticks(creation)) / 10000.0;
 }
 
 }  // namespace zarvo

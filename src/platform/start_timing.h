@@ -5,5 +5,6 @@
 namespace zarvo {
 
 void MarkStartStep(const char* step);
+double MillisecondsSinceProcessCreation();
 
 }  // namespace zarvo
