@@ -2,6 +2,7 @@
 # Benchmarks of the browser window under Wine, on the sample CD:
 # - start-up to the first painted Demos page against a minimal 640x480 window of ours, both started
 #   the same way (wine, from the test prefix, with the CD as E:), as a ratio of medians;
+# - the start-up broken down into its steps, from the timing log the program writes on request;
 # - in-process, the time of a page switch and of one list step against a full repaint.
 # Needs scripts/build i686 and scripts/sample-cd first. Usage: bench/browser_bench.sh [runs]
 set -euo pipefail
@@ -40,7 +41,10 @@ cd "$(readlink -f "$WINEPREFIX/dosdevices/e:")"
 start_once "$BENCH/minimal_window.exe" >/dev/null  # warm the caches once
 for program in minimal_window browser_start; do
   : >"$work/$program"
-  for _ in $(seq "$RUNS"); do start_once "$BENCH/$program.exe" >>"$work/$program"; done
+  for _ in $(seq "$RUNS"); do
+    # Only the browser logs its steps; the variable changes nothing else it does.
+    ZARVO_TIMING_LOG=$(winepath -w "$work/steps.log") start_once "$BENCH/$program.exe" >>"$work/$program"
+  done
 done
 mw=$(cut -d" " -f1 "$work/minimal_window" | median); mp=$(cut -d" " -f2 "$work/minimal_window" | median)
 bw=$(cut -d" " -f1 "$work/browser_start" | median); bp=$(cut -d" " -f2 "$work/browser_start" | median)
@@ -48,6 +52,7 @@ echo "start-up, median of $RUNS runs       wall clock    since process creation"
 printf "  minimal 640x480 window      %8s ms   %8s ms\n" "$mw" "$mp"
 printf "  browser, first Demos page   %8s ms   %8s ms\n" "$bw" "$bp"
 awk -v a="$bw" -v b="$mw" -v c="$bp" -v d="$mp" "BEGIN { printf \"  ratio                       %8.2f      %8.2f\n\", a / b, c / d }"
+python3 "$3" "$work/steps.log" "$mp"
 echo "in-process operations"
 wine "$BENCH/browser_ops.exe" | tr -d "\r" | sed "s/^/  /"
-' bash "$BENCH" "$RUNS"
+' bash "$BENCH" "$RUNS" "$ROOT/bench/browser/start_steps.py"

@@ -4,9 +4,11 @@
 #include <shellapi.h>
 
 #include "browser_session.h"
+#include "platform/start_timing.h"
 #include "start_clock.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  zarvo::MarkStartStep("entry point");
   int count = 0;
   wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &count);
   if (count < 2) return 2;
@@ -16,6 +18,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   if (!session.Open()) return 1;
   session.form->Update();  // the first paint: the Demos page on the screen
   GdiFlush();
-  zarvo::bench::WriteFigure(figureFile, zarvo::bench::MillisecondsSinceProcessStart());
+  zarvo::MarkStartStep("first paint");
+  zarvo::bench::WriteFigure(figureFile, zarvo::MillisecondsSinceProcessCreation());
   return 0;
 }

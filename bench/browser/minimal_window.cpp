@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/start_timing.h"
 #include "start_clock.h"
 
 namespace {
@@ -18,7 +19,7 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     FillRect(dc, &paint.rcPaint, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     EndPaint(window, &paint);
     GdiFlush();
-    zarvo::bench::WriteFigure(g_figureFile, zarvo::bench::MillisecondsSinceProcessStart());
+    zarvo::bench::WriteFigure(g_figureFile, zarvo::MillisecondsSinceProcessCreation());
     PostQuitMessage(0);
     return 0;
   }

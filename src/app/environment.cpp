@@ -5,6 +5,7 @@
 #include "core/text_helpers.h"
 #include "platform/files.h"
 #include "platform/registry.h"
+#include "platform/start_timing.h"
 
 namespace zarvo {
 namespace {
@@ -56,6 +57,7 @@ std::wstring WindowsNameFor(unsigned long platformId) {
 }
 
 Environment ProbeEnvironment() {
+  MarkStartStep("environment: start");
   Environment env;
   env.ProgramPath = ModulePath();
   wchar_t buffer[250];
@@ -73,6 +75,7 @@ Environment ProbeEnvironment() {
   env.OldRootSettingsPath = L"C:\\zarvo.ini";
   env.OldWindowsSettingsPath = L"C:\\WINDOWS\\zarvo.ini";
   env.HasDirectDraw = FileExists(env.SystemDir + L"DDRAW.DLL");
+  MarkStartStep("environment probed");
   return env;
 }
 

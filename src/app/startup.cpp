@@ -7,14 +7,18 @@
 #include "core/text_helpers.h"
 #include "platform/files.h"
 #include "platform/registry.h"
+#include "platform/start_timing.h"
 
 namespace zarvo {
 
 TForm1::TForm1(ui::Application& application, Environment env, Prompts& prompts)
     : ui::Form(application), Env(std::move(env)), Ask(prompts) {
   // Fonts asked for before the face is registered would never use it.
+  MarkStartStep("window object: start");
   LoadFont();
+  MarkStartStep("menu font registered");
   CreateLayout();
+  MarkStartStep("controls created");
   // The system's Close (Alt+F4, the task bar) ends the program as the Exit label does; hiding the
   // window alone would leave the menu running where nobody can reach it.
   OnClose = [this] { ExitLabelClick(); };
@@ -45,6 +49,7 @@ bool TForm1::FormCreate() {
   Maximized = ScreenWidth == 640;
   SetClientSize(ClientWidth, ClientHeight);
   CenterOnScreen();
+  MarkStartStep("window sized");
 
   DetailBusy = true;
   SystemDir = Env.SystemDir;
@@ -69,6 +74,7 @@ bool TForm1::FormCreate() {
   FullScreen = SettingsFile->ReadBool(L"Main", L"FullScreen", false);
   Draggable = SettingsFile->ReadBool(L"Main", L"Draggable", true);
   if (SettingsFile->ReadInteger(L"Main", L"DontApplyFix0798", 0) == 0) AdjustAutorunPolicy();
+  MarkStartStep("settings read, autorun policy");
 
   HasDirectDraw = Env.HasDirectDraw;
 
@@ -80,9 +86,11 @@ bool TForm1::FormCreate() {
   CdDrive = *drive;
   CdMenuDir = CdDrive + L"\\ZARVO\\";
   SetCurrentDirectoryW((CdDrive + L"\\").c_str());
+  MarkStartStep("CD located");
 
   // The menu font was registered when the window was made, before its labels asked for fonts.
   LoadBitmaps();
+  MarkStartStep("artwork loaded");
   LongTextLines.clear();
   CheatGames.clear();
   // Maximising shows the window: only once the program goes on, never behind "no CD".

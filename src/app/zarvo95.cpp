@@ -10,6 +10,7 @@
 #include "browser/zarvo_f.h"
 #include "core/start_rules.h"
 #include "platform/files.h"
+#include "platform/start_timing.h"
 #include "ui/window_host.h"
 
 namespace {
@@ -38,6 +39,7 @@ std::wstring Describe(const std::exception_ptr& error) {
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   using namespace zarvo;
+  MarkStartStep("entry point");
   ui::Application application;
   application.SetTitle(L"Zarvo CD");
   MessageBoxPrompts prompts([&application] { return application.Title(); });

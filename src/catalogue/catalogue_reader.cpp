@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/catalogue_values.h"
+#include "core/number_text.h"
 #include "core/text_helpers.h"
 #include "platform/text_case.h"
 
@@ -13,19 +14,22 @@ namespace {
 
 constexpr int32_t kCzechEdition = 1;
 
-// One section of the catalogue, with the readings its keys need.
+// One section of the catalogue, read whole when its record is read, with the readings its keys
+// need.
 class Section {
  public:
-  Section(const AnsiIniFile& file, std::wstring name) : file_(file), name_(std::move(name)) {}
+  Section(const AnsiIniFile& file, const std::wstring& name) : file_(file), values_(file.ReadSection(name)) {}
   Section(const AnsiIniFile& file, const wchar_t* prefix, int32_t n) : Section(file, prefix + std::to_wstring(n)) {}
 
+  // Decoded when asked, so that the values read after [Main] switched the code page use the new one.
   std::wstring Text(const std::wstring& key, const std::wstring& fallback = L"") const {
-    return file_.ReadString(name_, key, fallback);
+    const auto value = values_.Find(EncodeCodePage(key, CP_ACP));
+    return value ? file_.Decode(*value) : fallback;
   }
   // A name or description shown in captions, where a lone "&" would underline the next letter.
   std::wstring Caption(const std::wstring& key) const { return DoubleAmpersands(Text(key)); }
   int32_t Integer(const std::wstring& key, int32_t fallback = 0) const {
-    return file_.ReadInteger(name_, key, fallback);
+    return ParseIntegerText(Text(key)).value_or(fallback);
   }
   uint8_t Byte(const std::wstring& key, int32_t fallback = 0) const {
     return static_cast<uint8_t>(Integer(key, fallback));
@@ -43,7 +47,7 @@ class Section {
 
  private:
   const AnsiIniFile& file_;
-  std::wstring name_;
+  AnsiIniSection values_;
 };
 
 enum class InstallableKind { Demo, Full, Reader };

@@ -6,6 +6,7 @@
 #include "catalogue/catalogue_reader.h"
 #include "catalogue/issue_titles.h"
 #include "platform/files.h"
+#include "platform/start_timing.h"
 
 namespace zarvo {
 
@@ -17,7 +18,9 @@ void TForm1::FormShow() {
     return;
   }
   CatalogueFile.emplace(catalogue, CP_ACP);
+  MarkStartStep("show: start");
   const MainSection main = ReadMainSection(*CatalogueFile);
+  MarkStartStep("catalogue [Main] read");
   CdId = main.CdId;
   DiscNumber = main.DiscNumber;
   DiscCount = main.DiscCount;
@@ -42,6 +45,7 @@ void TForm1::FormShow() {
 
   const CatalogueCounts counts = LoadCatalogueTables(*CatalogueFile, main, CdDrive, *this,
                                                      [this](CatalogueItem& item) { CheckDemo(item); });
+  MarkStartStep("catalogue tables read");
   DemoCount = counts.DemoCount;
   FullCount = counts.FullCount;
   ReaderCount = counts.ReaderCount;
@@ -64,10 +68,12 @@ void TForm1::FormShow() {
     LanguageQuestion = false;
   }
   if (FullScreen) SetFullScreen();
+  MarkStartStep("language texts");
 
   OpenFirstPage();
   DisplayStartupMessages();
   RecommendDirectX();
+  MarkStartStep("start-up messages, DirectX check");
   if (Edition == 1) {
     try {
       LoadLongText(CdMenuDir + L"info.txt");
@@ -93,13 +99,16 @@ void TForm1::DisplayStartupMessages() {
 // The Demos page with the first menu entry lit and the list holding the keyboard.
 void TForm1::OpenFirstPage() {
   SetDemosPage();
+  MarkStartStep("Demos page set, items detected");
   FillList();
+  MarkStartStep("list filled");
   CurrentEntry = 1;
   HoverEntry = 1;
   InvertingProc(0);
   InfoTextLines.clear();
   FocusZone = 1;
   App().ProcessMessages();
+  MarkStartStep("first messages handled");
 }
 
 void TForm1::OpenMenuEntriesOfPage(uint8_t page) {

@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include <cstring>
+#include <vector>
+
 #include "core/number_text.h"
 #include "platform/ini_file.h"
 
@@ -33,6 +36,40 @@ unsigned CodePageForCharset(int charset) {
     default: return 1252;
   }
 }
+
+std::optional<std::string> AnsiIniSection::Find(const std::string& key) const {
+  for (const auto& [name, value] : values_)
+    if (lstrcmpiA(name.c_str(), key.c_str()) == 0) return value;
+  return std::nullopt;
+}
+
+AnsiIniSection AnsiIniFile::ReadSection(const std::wstring& section) const {
+  const std::string name = EncodeCodePage(section, CP_ACP);
+  const std::string file = EncodeCodePage(path_, CP_ACP);
+  // The call returns size - 2 when it had to cut the section: the buffer grows until it fits.
+  std::vector<char> buffer(4096);
+  DWORD length = 0;
+  for (;;) {
+    length = GetPrivateProfileSectionA(name.c_str(), buffer.data(), static_cast<DWORD>(buffer.size()), file.c_str());
+    if (length + 2 < buffer.size()) break;
+    buffer.resize(buffer.size() * 4);
+  }
+  std::vector<std::pair<std::string, std::string>> values;
+  for (const char* line = buffer.data(); line < buffer.data() + length && *line; line += strlen(line) + 1) {
+    const std::string text(line);
+    const size_t equals = text.find('=');
+    if (equals == std::string::npos) continue;
+    std::string value = text.substr(equals + 1);
+    const bool quoted =
+        value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front();
+    if (quoted) value = value.substr(1, value.size() - 2);
+    if (value.size() > kProfileValueLimit) value.resize(kProfileValueLimit);
+    values.emplace_back(text.substr(0, equals), std::move(value));
+  }
+  return AnsiIniSection(std::move(values));
+}
+
+std::wstring AnsiIniFile::Decode(const std::string& value) const { return DecodeCodePage(value, codePage_); }
 
 std::wstring AnsiIniFile::ReadString(const std::wstring& section, const std::wstring& key,
                                      const std::wstring& fallback) const {

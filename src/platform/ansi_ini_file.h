@@ -1,9 +1,25 @@
 #pragma once
 // A read-only INI file in a given ANSI code page, read with the A profile functions (the bytes
 // on the CD are the edition's code page, whatever the system's) and decoded to Unicode.
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace zarvo {
+
+// The keys and raw values of one section, read in one profile call (a call per key looks at the
+// file each time). Lookups follow ReadString: keys ignore case, the first of a repeated key
+// counts, quotes around a whole value go and values are cut to the profile limit.
+class AnsiIniSection {
+ public:
+  explicit AnsiIniSection(std::vector<std::pair<std::string, std::string>> values) : values_(std::move(values)) {}
+  // The value's bytes as ReadString would read them; nothing for a missing key.
+  std::optional<std::string> Find(const std::string& key) const;
+
+ private:
+  std::vector<std::pair<std::string, std::string>> values_;
+};
 
 class AnsiIniFile {
  public:
@@ -19,6 +35,9 @@ class AnsiIniFile {
   // Decimal or "0x" hexadecimal; anything else gives the fallback.
   int ReadInteger(const std::wstring& section, const std::wstring& key, int fallback) const;
   bool ReadBool(const std::wstring& section, const std::wstring& key, bool fallback) const;
+  // A whole section at once, for reading many of its keys; its values decode with Decode.
+  AnsiIniSection ReadSection(const std::wstring& section) const;
+  std::wstring Decode(const std::string& value) const;
   // Writes an ASCII value back (the measured unpacked size of an archive).
   void WriteString(const std::wstring& section, const std::wstring& key, const std::wstring& value) const;
 

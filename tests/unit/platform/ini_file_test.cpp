@@ -75,6 +75,37 @@ TEST(AnsiIniFile, DecodesTheEditionsCodePageWhateverTheSystemUses) {
   EXPECT_EQ(GetACP(), 1252u) << "the harness runs Wine with the Western code page";
 }
 
+// A section read whole answers every key as a read of that key alone does, also where a naive
+// parse of its lines would not.
+TEST(AnsiIniFile, SectionReadWholeAnswersAsSingleReads) {
+  testing::ScratchFolder dir;
+  const std::string longValue(1500, 'x');
+  std::string many;
+  for (int n = 0; n < 400; ++n) many += "Key" + std::to_string(n) + "=value number " + std::to_string(n) + "\r\n";
+  dir.WriteFile(L"cat.ini", "[Demo1]\r\nName=\x8Elu\x9Dou\xE8k\xFD\r\nname=second of a repeated key\r\n"
+                            "  Spaced  =  around the sign  \r\nQuoted=\"  a b  \"\r\nSingle='x'\r\nHalf=\"x\r\n"
+                            "Empty=\r\n;Comment=not a key\r\nNoSign\r\nLong=" + longValue + "\r\n"
+                            "[Demo2]\r\n" + many + "[demo1]\r\nName=a later section of the same name\r\n");
+  const AnsiIniFile file(dir.Path() + L"cat.ini", 1250);
+  const AnsiIniSection demo1 = file.ReadSection(L"DEMO1");
+  for (const std::wstring key : {L"Name", L"NAME", L"Spaced", L"Quoted", L"Single", L"Half", L"Empty", L"Long",
+                                 L"Missing", L"NoSign"}) {
+    const auto value = demo1.Find(EncodeCodePage(key, CP_ACP));
+    EXPECT_EQ(value ? file.Decode(*value) : L"<missing>", file.ReadString(L"Demo1", key, L"<missing>"))
+        << ::testing::PrintToString(key);
+  }
+  // A line that starts with ";" is a comment to the section read, though a read of that exact
+  // key finds it; no catalogue key starts so.
+  EXPECT_FALSE(demo1.Find(";Comment").has_value());
+  const AnsiIniSection demo2 = file.ReadSection(L"Demo2");
+  for (const std::wstring key : {L"Key0", L"key399"}) {
+    const auto value = demo2.Find(EncodeCodePage(key, CP_ACP));
+    ASSERT_TRUE(value.has_value()) << ::testing::PrintToString(key);
+    EXPECT_EQ(file.Decode(*value), file.ReadString(L"Demo2", key, L""));
+  }
+  EXPECT_FALSE(file.ReadSection(L"Missing").Find("Name").has_value());
+}
+
 TEST(CodePageForCharset, EditionCharsets) {
   EXPECT_EQ(CodePageForCharset(238), 1250u);
   EXPECT_EQ(CodePageForCharset(162), 1254u);
