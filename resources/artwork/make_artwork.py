@@ -10,6 +10,7 @@ import sys
 from PIL import Image
 
 import controls_art
+import copy_art
 import main_art
 import menu_font
 import side_art
@@ -47,6 +48,13 @@ def write_bitmaps(out):
     for name, image in (("mainbmp", main), ("i", strip), ("textbmp", text), *small.items()):
         image.quantize(palette=palette, dither=Image.Dither.NONE).save(
             os.path.join(out, name + "256.bmp"))
+    # The unpacking window shares the menu's palette, so on a 256-colour screen neither window
+    # upsets the other's colours.
+    copy = copy_art.background()
+    copy.save(os.path.join(out, "copy.bmp"))
+    copy.quantize(palette=palette, dither=Image.Dither.NONE).save(os.path.join(out, "copy256.bmp"))
+    with open(os.path.join(out, "filecopy.avi"), "wb") as file:
+        file.write(copy_art.avi(copy_art.animation_frames()))
 
 
 def write_slogans(out):

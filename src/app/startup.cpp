@@ -15,6 +15,9 @@ TForm1::TForm1(ui::Application& application, Environment env, Prompts& prompts)
   // Fonts asked for before the face is registered would never use it.
   LoadFont();
   CreateLayout();
+  // The system's Close (Alt+F4, the task bar) ends the program as the Exit label does; hiding the
+  // window alone would leave the menu running where nobody can reach it.
+  OnClose = [this] { ExitLabelClick(); };
 }
 
 TForm1::~TForm1() = default;
@@ -42,7 +45,6 @@ bool TForm1::FormCreate() {
   Maximized = ScreenWidth == 640;
   SetClientSize(ClientWidth, ClientHeight);
   CenterOnScreen();
-  if (Maximized) Maximize();
 
   DetailBusy = true;
   SystemDir = Env.SystemDir;
@@ -55,6 +57,13 @@ bool TForm1::FormCreate() {
   WindowsName = Env.WindowsName;
 
   SettingsFile.emplace(Env.SettingsPath);
+  // Said once: every later write of the run would fail the same way.
+  SettingsFile->SetWriteFailure([this, told = false](const std::wstring& path) mutable {
+    if (told) return;
+    told = true;
+    Ask.Error(L"The settings file \"" + path +
+              L"\" cannot be written. Changed settings and install records last only until the menu ends.");
+  });
   SettingsFile->WriteInteger(L"Main", L"Language", 1);
   DisplayLanguage = SettingsFile->ReadInteger(L"Main", L"Language3", 10);
   FullScreen = SettingsFile->ReadBool(L"Main", L"FullScreen", false);
@@ -76,6 +85,8 @@ bool TForm1::FormCreate() {
   LoadBitmaps();
   LongTextLines.clear();
   CheatGames.clear();
+  // Maximising shows the window: only once the program goes on, never behind "no CD".
+  if (Maximized) Maximize();
   return true;
 }
 

@@ -45,11 +45,13 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   ui::SetHandlerErrorReport([&prompts](const std::exception_ptr& error) { prompts.Error(Describe(error)); });
 
   Environment env = ProbeEnvironment();
-  if (!MayStart(Arguments(), env.ProgramPath)) {
+  const std::vector<std::wstring> arguments = Arguments();
+  if (!MayStart(arguments, env.ProgramPath)) {
     prompts.Plain(L"Please, run ZARVO.EXE!");
     return 0;
   }
   TForm1 form(application, std::move(env), prompts);
+  form.TraceInstalls = !arguments.empty() && arguments.front() == L"T";
   if (!form.FormCreate()) return 0;
   form.Show();
   form.FormShow();

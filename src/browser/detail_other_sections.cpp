@@ -53,7 +53,10 @@ void TForm1::SetFilms() {
                                  DescriptionRule::Trailers))
     TextLabel.SetCaption(*text);
   FirmLabel.SetCaption(movie.Firm);
-  LoadSmallPicture(movie.Picture);
+  // The Trailers page pages and views its series like the Hot shots page, so each movie starts
+  // at its first picture and says whether it has a series.
+  PictureIndex = 1;
+  PictureSeries = LoadSmallPicture(movie.Picture);
   RunButton.Show();
   TechLabel.SetCaption(movie.Firm);
   SetFinit();

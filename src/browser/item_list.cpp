@@ -43,7 +43,7 @@ uint8_t TForm1::AssignTempNumber(uint8_t page) const {
     case kThemesPage: return static_cast<uint8_t>(ThemeCount);
     case kExtraPage: return static_cast<uint8_t>(ExtraCount);
     case kCheatsPage: return 28;
-    case kInstalledPage:
+    case kInstalledPage: return static_cast<uint8_t>(InstalledCount);
     case kCheatListPage: return static_cast<uint8_t>(OtherPageEntries(page).size());
     case kDorvikPage:
     case kCheatsProgramPage: return 1;
@@ -63,7 +63,7 @@ std::vector<std::wstring> TForm1::AssignTempNamesList(uint8_t page) const {
     case kTrailersPage: return Names(MovieTable, count);
     case kHotshotsPage: return Names(ShotTable, count);
     case kThemesPage: return Names(ThemeTable, count);
-    case kInstalledPage:
+    case kInstalledPage: return Names(InstalledItems, count);
     case kCheatListPage: return OtherPageEntries(page);
     default: return {};  // no letter search on the other pages
   }

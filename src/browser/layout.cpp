@@ -100,6 +100,8 @@ void TForm1::CreateLayout() {
   TrundlBitmap.Hide();
   Style(TechLabel, 9);
   RightAt(TechLabel, 526, 338);
+  // The note's frame is drawn around the label: it follows the caption's width, not its cell.
+  TechLabel.SetAutoHeight(false);
   TechLabel.SetHeight(9);
   Style(TextLabel, 12);
   Box(TextLabel, 223, 367, 238, 101);
@@ -148,6 +150,7 @@ void TForm1::CreateLayout() {
   SetUpPictureControls();
   WireBrowserEvents();
   WireNavigationEvents();
+  WireTextPageEvents();
 }
 
 }  // namespace zarvo

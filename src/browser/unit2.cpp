@@ -56,6 +56,9 @@ TForm2::TForm2(TForm1& main) : ui::Form(main.App()), Main(main) {
   Image1.OnClick = [this] { Image1Click(); };
   Image2.OnClick = [this] { Image2Click(); };
   Image3.OnClick = [this] { Image3Click(); };
+  // A right click closes the viewer on the strips too, not only on the picture between them.
+  for (ui::Image* strip : {&Image1, &Image2, &Image3})
+    strip->OnRightClick = [this] { BigImageMouseUp(ui::MouseButton::Right); };
   Timer1.OnTimer = [this] { Timer1Timer(); };
   OnKeyUp = [this](WORD& key, ui::ShiftState shift) { FormKeyUp(key, shift); };
   // Alt+Enter is the viewer's own: the system would only beep at it.

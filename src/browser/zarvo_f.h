@@ -33,6 +33,7 @@
 namespace zarvo {
 
 class InstallRecords;
+class TreeDeletion;
 struct SmallPicturePlan;
 
 // Where the slogan of the display language is shown: the strip between the frame lines at the top,
@@ -40,6 +41,8 @@ struct SmallPicturePlan;
 inline constexpr RECT kSloganRect{340, 35, 560, 55};
 
 class TForm2;
+class TForm3;
+class TUnpackForm;
 
 class TForm1 : public ui::Form, public CatalogueTables {
  public:
@@ -229,6 +232,11 @@ class TForm1 : public ui::Form, public CatalogueTables {
   // Destination dialog and file-tree utilities.
   // Shows the destination dialog modally; DestinationDir holds the confirmed folder or is empty.
   void ShowDestinationDialog();
+  // Runs the destination dialog modally (after its show and activation); tests put their own run
+  // here and call its handlers.
+  std::function<void(TForm3& dialog)> ShowDestination;
+  // The item the destination dialog serves: the selected one of the current page, or nullptr.
+  const CatalogueItem* SelectedCatalogueItem() const;
   bool RemoveFile(const std::wstring& path);
   void RemoveTree(const std::wstring& dir);
   void DeleteEmptyBranch(const std::wstring& dir);
@@ -239,8 +247,15 @@ class TForm1 : public ui::Form, public CatalogueTables {
   // Archive unpacking and the install flow.
   // Shows the unpacking window modally for the selected item of the current page.
   void ShowUnpackWindow();
+  // Runs the unpacking window instead of its modal loop; tests put their own run here.
+  std::function<void(TUnpackForm& window)> RunUnpackWindow;
   void RemoveReadOnly(const std::wstring& dir);
   void InstallProc(CatalogueItem& item);
+  // Brings back the page an install started from, through the menu entry that holds it, with the
+  // installed item selected again.
+  void ShowInstallPageAgain();
+  // Started with "T": every install first says what it installs from where to where.
+  bool TraceInstalls = false;
 
   // Launching, desktop themes and the installs that start programs.
   bool WaitExec(const std::wstring& command, int show);
@@ -252,10 +267,49 @@ class TForm1 : public ui::Form, public CatalogueTables {
   void InstallShareware();                                // the Shareware page's Install
   void InstallUpdateProgram(const UpdateItem& update);    // update methods 0 and 1
   void InstallTheme();
+  void RunProc(CatalogueItem& item);
+  void RunCommand(CatalogueItem& item, const std::wstring& command);
+  // The 1-based number of the caption chosen, or a number outside 1..n when none was.
+  int ChooseVersion(const std::wstring& question, const std::vector<std::wstring>& captions);
+  void PlayMusic(const std::wstring& file);
+  void PlayVideo(const std::wstring& file);
+  // The folder (with trailing backslash) below start where a file of that name and exact size
+  // lies first, depth first; empty when there is none.
+  std::wstring SearchTree(const std::wstring& start, const std::wstring& name, int64_t size);
+  void ClearReadOnlyFlag(const std::wstring& dir);
 
   // Installed page and uninstalling.
+  void UninstallProc(CatalogueItem& item);
+  void ApplyDelete();
+  // The item's command list (markers removed), command by command, for its install folder.
+  void RunUninstallCommands(const std::wstring& list, const std::wstring& installDir);
+  // Whether a tree deletion leaves dir alone (a drive, the Program Files or Windows folder).
+  bool IsRefusedTree(const std::wstring& dir);
+  // Offers the deletion of what an uninstall left in dir.
+  void OfferLeftovers(const std::wstring& dir);
+  // Entries 1 to InstalledCount; the one after them has an empty Name.
+  std::array<CatalogueItem, 49> InstalledItems;
+  int32_t InstalledCount = 0;
 
   // Text pages: readmes, long texts, cheats, extras.
+  void WireTextPageEvents();
+  void BigUpSpotMouseDown();
+  void BigDownSpotMouseDown();
+  // The document the Readme label opens on the current page; empty where it opens none.
+  std::wstring ReadmeDocument() const;
+  void ExplorerLabelClick();
+  // The command line the Explorer label runs on the current page; empty where it runs none.
+  std::wstring ExplorerCommand() const;
+  void PrintCheats();
+  // The lines of the cheats of one game (or nothing for an unknown name), read afresh from the CD.
+  std::vector<std::wstring> ReadCheatsOf(const std::wstring& game);
+  // The list the Installed page shows (that page's work keeps it).
+  std::vector<std::wstring> InstalledPageEntries() const;
+  std::vector<std::wstring> CheatIndex;
+  int32_t CheatIndexCount = 0;
+  std::wstring CheatLetter;
+  int32_t CheatGameCount = 0;
+  int32_t DorvikIssue = 0;
 
   // Shared state of the main window.
   uint32_t QueryCancelAutoPlayMsg = 0;
@@ -403,6 +457,7 @@ class TForm1 : public ui::Form, public CatalogueTables {
   void ShowInstallActions(const CatalogueItem& item);
   void AdjustAutorunPolicy();
   InstallRecords Records() const;
+  TreeDeletion GuardedDeletion();
   Environment Env;
   Prompts& Ask;
 };

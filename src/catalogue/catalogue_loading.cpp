@@ -4,6 +4,8 @@
 #include <tuple>
 #include <vector>
 
+#include "core/catalogue_values.h"
+
 namespace zarvo {
 namespace {
 
@@ -28,26 +30,34 @@ int32_t LoadDrivers(const AnsiIniFile& file, int32_t count, const std::wstring& 
   return kept;
 }
 
-// The second disc of a two-disc issue lists its own demos first: the table starts with the first
-// demo that lies on this disc and wraps around to the demos before it.
+std::vector<CatalogueItem> ReadDemos(const AnsiIniFile& file, int32_t count, const std::wstring& cdDrive,
+                                     int32_t edition) {
+  std::vector<CatalogueItem> demos;
+  for (int32_t n = 1; n <= count; ++n) demos.push_back(ReadDemo(file, n, cdDrive, edition));
+  return demos;
+}
+
+// The second disc of a two-disc issue lists its own demos first: for each table entry, the index
+// of the demo section it is read from.
+std::vector<size_t> DemoOrderOf(const std::vector<CatalogueItem>& demos, uint8_t discNumber) {
+  std::vector<uint8_t> cds;
+  for (const CatalogueItem& demo : demos) cds.push_back(demo.CD);
+  return DemoOrder(cds, discNumber);
+}
+
 void LoadDemos(const AnsiIniFile& file, int32_t count, const MainSection& main, const std::wstring& cdDrive,
                CatalogueTables& tables) {
-  std::vector<CatalogueItem> demos;
-  for (int32_t n = 1; n <= count; ++n) demos.push_back(ReadDemo(file, n, cdDrive, main.Edition));
-  int32_t first = 0;
-  if (main.DiscNumber > 1) {
-    const auto onThisDisc = std::find_if(demos.begin(), demos.end(), [&main](const CatalogueItem& demo) {
-      return demo.CD == main.DiscNumber || demo.CD == main.DiscNumber + 10;
-    });
-    if (onThisDisc != demos.end()) first = static_cast<int32_t>(onThisDisc - demos.begin());
-  }
-  for (int32_t i = 1; i <= count; ++i) {
-    CatalogueItem& demo = Entry(tables.DemoTable, i);
-    demo = std::move(demos[static_cast<size_t>((i - 1 + first) % count)]);
-  }
+  std::vector<CatalogueItem> demos = ReadDemos(file, count, cdDrive, main.Edition);
+  const std::vector<size_t> order = DemoOrderOf(demos, main.DiscNumber);
+  for (int32_t i = 1; i <= count; ++i) Entry(tables.DemoTable, i) = std::move(demos[order[static_cast<size_t>(i - 1)]]);
 }
 
 }  // namespace
+
+int32_t DemoSectionOfEntry(const AnsiIniFile& file, int32_t count, uint8_t discNumber, int32_t entry) {
+  if (count < 1 || entry < 1 || entry > count) return entry;
+  return static_cast<int32_t>(DemoOrderOf(ReadDemos(file, count, L"", 0), discNumber)[static_cast<size_t>(entry - 1)]) + 1;
+}
 
 CatalogueCounts FitCountsToTables(const CatalogueCounts& counts) {
   using T = CatalogueTables;

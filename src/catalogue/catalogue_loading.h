@@ -26,4 +26,8 @@ CatalogueCounts LoadCatalogueTables(const AnsiIniFile& file, const MainSection& 
                                     const std::wstring& cdDrive, CatalogueTables& tables,
                                     const DetectInstalled& checkDemo);
 
+// The number of the "Demo" section that entry (from 1) of a demo table of count entries was read
+// from: the same on a single disc and on the first one, rotated on the second disc.
+int32_t DemoSectionOfEntry(const AnsiIniFile& file, int32_t count, uint8_t discNumber, int32_t entry);
+
 }  // namespace zarvo

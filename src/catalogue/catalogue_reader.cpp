@@ -3,9 +3,8 @@
 #include <windows.h>
 
 #include <optional>
-#include <vector>
 
-#include "core/number_text.h"
+#include "core/catalogue_values.h"
 #include "core/text_helpers.h"
 #include "platform/text_case.h"
 
@@ -281,21 +280,13 @@ MovieItem ReadMovie(const AnsiIniFile& file, int32_t n, const std::wstring& cdDr
 }
 
 UpdateItem ReadUpdate(const AnsiIniFile& file, int32_t n) {
-  const std::vector<std::wstring> fields =
-      SplitList(file.ReadString(L"Updates", L"Update" + std::to_wstring(n), L""));
-  const auto field = [&fields](size_t i) { return i < fields.size() ? fields[i] : std::wstring(); };
+  UpdateLine line = ParseUpdateLine(file.ReadString(L"Updates", L"Update" + std::to_wstring(n), L""));
   UpdateItem item;
-  item.Name = DoubleAmpersands(field(0));
-  item.VersionText = field(1);
-  item.FileName = field(2);
-  item.ReadmeName = field(3);
-  // A method that is not a number from 0 to 255 counts as absent: 0 runs the update from the CD,
-  // which copies nothing into the game's folder.
-  std::wstring method = field(4);
-  method.erase(0, method.find_first_not_of(L' '));
-  method.erase(method.find_last_not_of(L' ') + 1);
-  const int value = ParseIntegerText(method).value_or(0);
-  item.InstallMethod = static_cast<uint8_t>(value >= 0 && value <= 255 ? value : 0);
+  item.Name = DoubleAmpersands(line.Name);
+  item.VersionText = std::move(line.VersionText);
+  item.FileName = std::move(line.FileName);
+  item.ReadmeName = std::move(line.ReadmeName);
+  item.InstallMethod = line.InstallMethod;
   return item;
 }
 

@@ -27,8 +27,9 @@ std::optional<int> ParseIntegerText(const std::wstring& text) {
     if (value > (base == 16 ? 0xFFFFFFFFLL : static_cast<long long>(INT_MAX) + 1)) return std::nullopt;
   }
   if (base == 16) {
-    const int bits = static_cast<int>(static_cast<unsigned int>(value));
-    return negative ? -bits : bits;
+    // Negated as the 32-bit pattern it is: "-0x80000000" wraps to itself instead of overflowing.
+    const unsigned int bits = static_cast<unsigned int>(value);
+    return static_cast<int>(negative ? 0u - bits : bits);
   }
   if (negative) value = -value;
   if (value > INT_MAX || value < INT_MIN) return std::nullopt;

@@ -4,6 +4,16 @@
 #include "core/text_helpers.h"
 
 namespace zarvo {
+namespace {
+
+// Reading a value, the profile functions take away the quotes at both of its ends: an uninstall
+// command such as "C:\GAME\UNINST.EXE" -f"C:\GAME\UNINST.LOG" keeps its own under one more pair.
+std::wstring KeptWhole(const std::wstring& value) {
+  const bool quotedAtBothEnds = value.size() >= 2 && value.front() == L'"' && value.back() == L'"';
+  return quotedAtBothEnds ? L"\"" + value + L"\"" : value;
+}
+
+}  // namespace
 
 InstallRecords::InstallRecords(const IniFile& settings, const std::wstring& cdId, std::wstring oldRootPath,
                                std::wstring oldWindowsPath, std::function<bool(const std::wstring&)> fileExists)
@@ -32,7 +42,7 @@ void InstallRecords::Write(const std::wstring& name, const std::wstring& dir, co
                            const std::wstring& uninstallCommand) const {
   settings_.WriteString(section_, name, dir);
   settings_.WriteString(section_, name + L"_", details);
-  if (!uninstallCommand.empty()) settings_.WriteString(section_, name + L"__", uninstallCommand);
+  if (!uninstallCommand.empty()) settings_.WriteString(section_, name + L"__", KeptWhole(uninstallCommand));
 }
 
 void InstallRecords::Delete(const std::wstring& name) const {

@@ -33,6 +33,11 @@ bool FolderExists(const std::wstring& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+bool IsDirectory(const std::wstring& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
 int64_t FileSizeOf(const std::wstring& name) {
   wchar_t absolute[MAX_PATH];
   if (GetFullPathNameW(name.c_str(), MAX_PATH, absolute, nullptr) == 0) return -1;

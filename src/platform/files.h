@@ -25,6 +25,8 @@ bool FileExists(const std::wstring& path);
 // Whether a folder exists. One trailing backslash is ignored, and drive roots ("C:\") answer no:
 // no caller wants to measure, copy into or delete a whole drive as if it were an item's folder.
 bool FolderExists(const std::wstring& path);
+// Whether path names a directory, drive roots included.
+bool IsDirectory(const std::wstring& path);
 // Size of the first directory entry matching the name (hidden and system ones too), or -1.
 int64_t FileSizeOf(const std::wstring& name);
 // Copies everything in source into destination without questions or progress window;

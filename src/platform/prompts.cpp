@@ -1,5 +1,7 @@
 #include "platform/prompts.h"
 
+#include "platform/version_dialog.h"
+
 namespace zarvo {
 
 int MessageBoxPrompts::Show(const std::wstring& text, UINT style) {
@@ -12,5 +14,8 @@ bool MessageBoxPrompts::Confirm(const std::wstring& text) {
   return Show(text, MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 void MessageBoxPrompts::Plain(const std::wstring& text) { Show(text, MB_OK); }
+int MessageBoxPrompts::ChooseVersion(const std::wstring& question, const std::vector<std::wstring>& captions) {
+  return ShowVersionDialog(GetActiveWindow(), title_(), question, captions);
+}
 
 }  // namespace zarvo

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace zarvo {
 
@@ -17,6 +18,9 @@ class Prompts {
   virtual bool Confirm(const std::wstring& text) = 0;
   // A plain box with OK and no icon.
   virtual void Plain(const std::wstring& text) = 0;
+  // A question with one button per caption; the 1-based number of the button pressed, or a
+  // number outside 1..captions.size() when the question was closed without one.
+  virtual int ChooseVersion(const std::wstring& question, const std::vector<std::wstring>& captions) = 0;
 };
 
 // Message boxes captioned with the application title, owned by the active window.
@@ -27,6 +31,7 @@ class MessageBoxPrompts final : public Prompts {
   void Error(const std::wstring& text) override;
   bool Confirm(const std::wstring& text) override;
   void Plain(const std::wstring& text) override;
+  int ChooseVersion(const std::wstring& question, const std::vector<std::wstring>& captions) override;
 
  private:
   int Show(const std::wstring& text, UINT style);

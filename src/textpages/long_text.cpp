@@ -1,20 +1,105 @@
-// Long texts from the CD: readmes, credits, the cheats' history and the info text.
+// The long-text viewer: a text file drawn line by line over the detail area, with arrows when it
+// is longer than the area, and the Credits page that shows one.
+#include "browser/colours.h"
+#include "browser/pages.h"
 #include "browser/zarvo_f.h"
 #include "core/text_lines.h"
+#include "core/text_page_rules.h"
 #include "platform/files.h"
+#include "textpages/text_pages.h"
 
 namespace zarvo {
+namespace {
+
+constexpr int kTextLeft = 220;  // BigTextImage's left + 9
+constexpr int kTextTop = 87;    // BigTextImage's top + 9
+constexpr int kLineStep = 13;
+// The column of the arrows starts here; a long line must end before it.
+constexpr int kArrowColumn = 468;
+
+}  // namespace
 
 void TForm1::LoadLongText(const std::wstring& path) {
   const std::string content = ReadWholeFile(path);
-  // Texts on the CD are in the edition's code page, like its catalogue.
-  const unsigned codePage = CatalogueFile ? CatalogueFile->CodePage() : CP_ACP;
+  const unsigned codePage = CdTextCodePage(*this);
   LongTextLines.clear();
   for (const std::string& line : SplitTextLines(content)) {
     // Reading from a slow CD must not freeze the window.
     App().ProcessMessages();
     LongTextLines.push_back(DecodeCodePage(line, codePage));
   }
+}
+
+void TForm1::WriteLongText() {
+  ui::Canvas& canvas = PaintBox1.Canvas();
+  // The area's own background erases the previous text.
+  if (const ui::Surface* background = BigTextImage.Picture().Bitmap())
+    canvas.CopyRect(BigTextImage.BoundsRect(), *background, background->Bounds());
+  if (LongTextLines.empty()) return;
+  canvas.TextFont = ui::Font{L"Zarvo CD Medium", 11, ui::Regular, kWhite, TextCharset};
+  canvas.TransparentText = true;
+
+  const LongTextWindow shown = ShownLines(static_cast<int32_t>(LongTextLines.size()), LongTextTop);
+  RECT clip{kTextLeft, BigTextImage.Top(), BigTextImage.Left() + BigTextImage.Width(), kLongTextArea.bottom};
+  if (shown.arrows) {
+    // White, as the paint handler draws them, whatever frame was drawn last.
+    canvas.PenColor = kWhite;
+    canvas.MoveTo(468, 77);
+    canvas.LineTo(468, 470);
+    canvas.MoveTo(468, 90);
+    canvas.LineTo(485, 90);
+    canvas.MoveTo(468, 457);
+    canvas.LineTo(485, 457);
+    BigDownSpot.Show();
+    BigUpSpot.Show();
+    clip.right = kArrowColumn - 1;
+  }
+  for (int32_t i = 0; i < shown.count; ++i) {
+    const std::wstring& line = LongTextLines[static_cast<size_t>(shown.first + i)];
+    canvas.TextOut(kTextLeft, kTextTop + i * kLineStep, TabsAsSpaces(line), clip);
+  }
+}
+
+void TForm1::BigDownSpotMouseDown() {
+  if (!CanScrollDown(static_cast<int32_t>(LongTextLines.size()), LongTextTop)) return;
+  ++LongTextTop;
+  BigDownSpot.Hide();
+  BigUpSpot.Hide();
+  WriteLongText();
+}
+
+void TForm1::BigUpSpotMouseDown() {
+  if (LongTextTop <= 0) return;
+  --LongTextTop;
+  BigDownSpot.Hide();
+  BigUpSpot.Hide();
+  WriteLongText();
+}
+
+void TForm1::SetCreditsPage() {
+  SetListOff();
+  CursorOff();
+  HideLabels();
+  UpdatesVersionLabel.Hide();
+  Image1.Hide();
+  TextLabel.SetCaption(L"");
+  LoadLongText(CdMenuDir + L"CREDITS.TXT");
+  LongTextTop = 0;
+  LongTextMode = true;
+  if (CurrentPage == kCheatsPage || CurrentPage == kCheatListPage) {
+    WriteLongText();
+  } else {
+    CurrentPage = kCreditsPage;
+    Invalidate(kLongTextArea);
+    InvalidateLine();
+  }
+  CurrentPage = kCreditsPage;
+}
+
+void TForm1::WireTextPageEvents() {
+  BigUpSpot.OnMouseDown = [this](ui::MouseButton, ui::ShiftState, int, int) { BigUpSpotMouseDown(); };
+  BigDownSpot.OnMouseDown = [this](ui::MouseButton, ui::ShiftState, int, int) { BigDownSpotMouseDown(); };
+  ExplorerLabel.OnClick = [this] { ExplorerLabelClick(); };
 }
 
 }  // namespace zarvo

@@ -1,6 +1,7 @@
 #include "ui/canvas.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "ui/control.h"
 #include "ui/form.h"
@@ -105,6 +106,10 @@ void Canvas::CopyRect(const RECT& dest, const Surface& source, const RECT& from)
 void Canvas::StretchDraw(const RECT& dest, const Surface& source) { CopyRect(dest, source, source.Bounds()); }
 
 void Canvas::TextOut(int x, int y, const std::wstring& text) {
+  TextOut(x, y, text, RECT{x, y, std::numeric_limits<int>::max() / 2, std::numeric_limits<int>::max() / 2});
+}
+
+void Canvas::TextOut(int x, int y, const std::wstring& text, const RECT& clip) {
   HDC dc = form_.Buffer().Dc();
   if (dc == nullptr) return;
   // Measured first, so that only the text's own area needs to reach the screen; the margin
@@ -113,13 +118,14 @@ void Canvas::TextOut(int x, int y, const std::wstring& text) {
   SIZE size{};
   GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
   SelectObject(dc, previous);
-  const RECT touched{x, y, x + size.cx + size.cy / 2, y + size.cy};
+  RECT touched{x, y, x + size.cx + size.cy / 2, y + size.cy};
+  IntersectRect(&touched, &touched, &clip);
   Draw(touched, [&](HDC target) {
     SelectObject(target, CachedFont(TextFont));
     SetTextColor(target, TextFont.Color);
     SetBkColor(target, BrushColor);
     SetBkMode(target, TransparentText ? TRANSPARENT : OPAQUE);
-    ::TextOutW(target, x, y, text.c_str(), static_cast<int>(text.size()));
+    ExtTextOutW(target, x, y, ETO_CLIPPED, &clip, text.c_str(), static_cast<UINT>(text.size()), nullptr);
   });
 }
 

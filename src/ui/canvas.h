@@ -35,6 +35,8 @@ class Canvas {
   void CopyRect(const RECT& dest, const Surface& source, const RECT& from);
   void StretchDraw(const RECT& dest, const Surface& source);
   void TextOut(int x, int y, const std::wstring& text);
+  // The same, with nothing of the text drawn outside clip (area coordinates).
+  void TextOut(int x, int y, const std::wstring& text, const RECT& clip);
 
   // The part of the area being repainted now; the whole area outside a repaint.
   RECT ClipRect() const;

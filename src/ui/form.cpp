@@ -263,8 +263,8 @@ void Form::MouseMoved(WPARAM keys, POINT point) {
     if (!hint_) hint_ = std::make_unique<ui::Hint>(*this);
     hint_->Track(ControlAt(point, [](const Control&) { return true; }), point);
   }
-  Control* target =
-      pressed_ != nullptr ? pressed_ : ControlAt(point, [](const Control& c) { return bool(c.OnMouseMove); });
+  // The control on top takes the move even without a handler: what lies beneath it is covered.
+  Control* target = pressed_ != nullptr ? pressed_ : ControlAt(point, [](const Control&) { return true; });
   if (target != nullptr) {
     if (auto handler = target->OnMouseMove) handler(shift, point.x - target->Left(), point.y - target->Top());
   } else if (auto handler = OnMouseMove) {
@@ -273,7 +273,9 @@ void Form::MouseMoved(WPARAM keys, POINT point) {
 }
 
 void Form::ButtonPressed(MouseButton button, WPARAM keys, POINT point) {
-  Control* target = ControlAt(point, [button](const Control& c) { return Handles(c, button); });
+  // As with moves, a press on a control without a handler for it reaches nothing beneath.
+  Control* target = ControlAt(point, [](const Control&) { return true; });
+  if (target != nullptr && !Handles(*target, button)) target = nullptr;
   pressed_ = target;
   pressedButton_ = button;
   if (target == nullptr) return;
@@ -287,8 +289,8 @@ void Form::ButtonReleased(MouseButton button, WPARAM keys, POINT point) {
   if (target == nullptr) {
     // The press lost the mouse to another window: the control under the pointer still hears the
     // release, though it makes no click.
-    Control* under = ControlAt(point, [](const Control& c) { return bool(c.OnMouseUp); });
-    if (under != nullptr)
+    Control* under = ControlAt(point, [](const Control&) { return true; });
+    if (under != nullptr && under->OnMouseUp)
       under->OnMouseUp(button, MouseShiftState(keys), point.x - under->Left(), point.y - under->Top());
     return;
   }

@@ -83,7 +83,7 @@ class Form : public WindowHost {
   // Keys: set key to 0 to keep the key from the system (Alt combinations).
   std::function<void(WORD& key, ShiftState shift)> OnKeyDown;
   std::function<void(WORD& key, ShiftState shift)> OnKeyUp;
-  // Moves over the form where no control takes them.
+  // Moves over the form where no control lies.
   std::function<void(ShiftState shift, int x, int y)> OnMouseMove;
   // Close, and the close request (Alt+F4, WM_CLOSE).
   std::function<void()> OnClose;

@@ -45,6 +45,12 @@ void Label::SetAutoSize(bool autoSize) {
   Changed();
 }
 
+void Label::SetAutoHeight(bool autoHeight) {
+  if (autoHeight == autoHeight_) return;
+  autoHeight_ = autoHeight;
+  Changed();
+}
+
 void Label::SetAlignment(ui::Alignment alignment) {
   if (alignment == alignment_) return;
   alignment_ = alignment;
@@ -104,7 +110,7 @@ void Label::Changed() {
     int left = Left();
     // Placed by its right edge: the edge stays where it was.
     if (alignment_ == ui::Alignment::Right) left += Width() - text.right;
-    SetBounds(left, Top(), text.right, text.bottom);
+    SetBounds(left, Top(), text.right, autoHeight_ ? text.bottom : Height());
   }
   Invalidate();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // A text label drawn as a VCL label draws: DrawText with prefix processing ("&&" shows one "&",
 // a lone "&" underlines the next letter), optional word wrap, horizontal alignment, vertical
-// layout, transparent or filled background, and an auto size that keeps a right-aligned label's
-// right edge in place.
+// layout, transparent or filled background, and an auto size (of both sides, or of the width
+// alone) that keeps a right-aligned label's right edge in place.
 #include <string>
 
 #include "ui/control.h"
@@ -27,6 +27,9 @@ class Label : public Control {
 
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool autoSize);
+  // Off: an auto-sized label keeps the height it was given and only follows its caption's width.
+  bool AutoHeight() const { return autoHeight_; }
+  void SetAutoHeight(bool autoHeight);
   ui::Alignment Alignment() const { return alignment_; }
   void SetAlignment(ui::Alignment alignment);
   ui::Layout Layout() const { return layout_; }
@@ -49,6 +52,7 @@ class Label : public Control {
   std::wstring caption_;
   ui::Font font_;
   bool autoSize_ = true;
+  bool autoHeight_ = true;
   ui::Alignment alignment_ = ui::Alignment::Left;
   ui::Layout layout_ = ui::Layout::Top;
   bool wordWrap_ = false;

@@ -4,28 +4,39 @@ set -euo pipefail
 : "${WINEPREFIX:?run through scripts/with-wine}"
 export WINEDEBUG=-all
 TEMPLATE_PREFIX=$WINEPREFIX
-E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/zarvo-e2e.XXXXXX")
-SHOTS=${ZARVO_SHOTS:-$(dirname "$TEMPLATE_PREFIX")/e2e-shots}
-mkdir -p "$SHOTS"
-export WINEPREFIX="$E2E_DIR/prefix"
-cp -a "$TEMPLATE_PREFIX" "$WINEPREFIX"
-PROBE=$2
-
-# A display of its own too: xdotool finds windows by title across the whole display.
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-log() { echo "$*" >&2; }
 BUILD=$(dirname "$TEMPLATE_PREFIX")
 source "$ROOT/scripts/wine-lib.sh"
-# The copied prefix gets a server of its own, started by its first program: this test owns it.
-WINESERVER_OWNED=1
-unset DISPLAY
-start_display "${E2E_SCREEN:-1024x768x24}"
-
+# Each test's prefix copy (over a gigabyte) lives below the build folder, where scripts/test
+# clears what a test killed at its timeout could not remove itself.
+mkdir -p "$BUILD/e2e-tmp"
+E2E_DIR=$(mktemp -d "$BUILD/e2e-tmp/zarvo-e2e.XXXXXX")
 e2e_cleanup() {
   stop_wine_and_display
   rm -rf "$E2E_DIR"
 }
 trap e2e_cleanup EXIT
+SHOTS=${ZARVO_SHOTS:-$BUILD/e2e-shots}
+mkdir -p "$SHOTS"
+export WINEPREFIX="$E2E_DIR/prefix"
+# A copy of the template without its temporary files: the in-process tests running beside this
+# one create and remove their scratch folders there, and a file gone mid-copy would fail cp. Exit
+# status 1 of tar is a file that changed while it was read (the registry being saved), which a
+# copy at any other moment would have caught as well.
+copy_prefix() { # destination
+  mkdir -p "$1"
+  { tar -C "$TEMPLATE_PREFIX" --exclude='./drive_c/users/*/Temp/*' --warning=no-file-changed -cf - . ||
+    [ $? -eq 1 ]; } | tar -C "$1" -xf -
+}
+copy_prefix "$WINEPREFIX"
+PROBE=$2
+
+# A display of its own too: xdotool finds windows by title across the whole display.
+log() { echo "$*" >&2; }
+# The copied prefix gets a server of its own, started by its first program: this test owns it.
+WINESERVER_OWNED=1
+unset DISPLAY
+start_display "${E2E_SCREEN:-1024x768x24}"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 

@@ -10,4 +10,13 @@ bool ScriptedPrompts::Confirm(const std::wstring& text) {
   return answer;
 }
 
+int ScriptedPrompts::ChooseVersion(const std::wstring& question, const std::vector<std::wstring>& captions) {
+  shown.push_back({L"choose", question});
+  captionsShown.push_back(captions);
+  if (choices.empty()) return 0;
+  const int choice = choices.front();
+  choices.pop_front();
+  return choice;
+}
+
 }  // namespace zarvo::testing

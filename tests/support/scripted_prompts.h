@@ -9,7 +9,7 @@
 namespace zarvo::testing {
 
 struct Shown {
-  std::wstring kind;  // "inform", "error", "confirm" or "plain"
+  std::wstring kind;  // "inform", "error", "confirm", "plain" or "choose"
   std::wstring text;
   bool operator==(const Shown&) const = default;
 };
@@ -21,9 +21,13 @@ class ScriptedPrompts final : public Prompts {
   void Plain(const std::wstring& text) override { shown.push_back({L"plain", text}); }
   // Answers from the front of answers; a question nobody scripted answers No.
   bool Confirm(const std::wstring& text) override;
+  // Answers from the front of choices; a question nobody scripted is closed without a button (0).
+  int ChooseVersion(const std::wstring& question, const std::vector<std::wstring>& captions) override;
 
   std::vector<Shown> shown;
   std::deque<bool> answers;
+  std::deque<int> choices;
+  std::vector<std::vector<std::wstring>> captionsShown;  // of each version question, in order
 };
 
 }  // namespace zarvo::testing

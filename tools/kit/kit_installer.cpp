@@ -4,6 +4,7 @@
 //   vendor=<HKLM|HKCU>\t<key below SOFTWARE>\t<value>  a vendor key holding the folder
 //   shortcut=<Programs|Desktop>\t<name>\t<program>     a shortcut to the program in the folder
 //   ini=<file>\t<section>\t<key>                 a configuration value holding the folder
+//   dos=1                                        the folder in the DOS note for WRITEINI
 // It writes UNINST.LOG into the folder for the kit uninstaller, which removes all of it again.
 #include <windows.h>
 #include <objbase.h>
@@ -12,6 +13,7 @@
 
 #include <string>
 
+#include "kit_dos_note.h"
 #include "kit_trailer.h"
 
 namespace {
@@ -103,5 +105,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     record(L"IniSection", ini[1]);
     record(L"IniKey", ini[2]);
   }
+  if (trailer.Value("dos") == "1") ok &= kit::WriteWholeFile(kit::DosNotePath(), kit::Utf8(folder));
   return ok ? 0 : 4;
 }

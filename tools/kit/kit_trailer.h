@@ -19,6 +19,7 @@ struct Trailer {
 Trailer ReadOwnTrailer();
 
 std::wstring Wide(const std::string& utf8);
+std::string Utf8(const std::wstring& text);
 std::wstring OwnFolder();  // with trailing backslash
 bool WriteWholeFile(const std::wstring& path, const std::string& bytes);
 // Fields of a tab-separated trailer value.

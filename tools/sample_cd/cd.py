@@ -56,6 +56,8 @@ def _menu_files(issue):
                text=("[autorun]", "open=ZARVO.EXE A", "icon=ZARVO.EXE")),
         CdFile(menu + ("WRITEINI.EXE",), "menu-tool", "records the folder a DOS install chose"),
         CdFile(menu + ("INSTALL.PIF",), "menu-tool", "DOS settings of INSTALL.BAT"),
+        # Run before a PDF is opened on a computer without a PDF reader.
+        CdFile(("Shareware", "Acrobat Reader", "ar40eng.exe"), "program", "PDF reader installer"),
     ]
     # The cheats pages, the info text and the credits exist only for a Czech or Slovak
     # interface, which the menu offers on Czech-edition discs only.

@@ -198,6 +198,41 @@ DEMOS = [
         "InstallDir": "CROWN", "InstallName": "SETUP.EXE", "Gamename": "CROWN.EXE",
         "InstallType": 6, "Flags": 0, "RegUninstall": "QuestForTheCrownDemo",
     }),
+    # The English edition's own demo: its prescribed folder lets the user pick the drive.
+    Item({
+        "Name": "Glacier Pass",
+        "Firm": "Northern Lights Games",
+        "Describe0": "Guide a sled team over the glacier. It unpacks into GLACIER on a drive you pick.",
+        "Techinfo": "P166, 32 MB RAM",
+        "Date": "0800", "Picture": "GLACIER",
+        "InstallDir": "GLACIER", "InstallName": "GLACIER.RAR", "Gamename": "GLACIER.EXE",
+        "Readmename": "README.TXT",
+        "InstallType": 3, "DirDetect": 0, "Flags": 0, "ForcedDir": "?:\\GLACIER",
+        "UnpackedSize": UnpackedSize(), "Uninstall": "DG",
+    }, editions=(0,)),
+    Item({
+        "Name": "Château Noir",
+        "Firm": "Studio Brume",
+        "Describe0": "A French ghost story for DOS. Its installer asks nothing and picks its folder.",
+        "Describe1": "Francouzský příběh o strašidlech pro DOS. Instalátor se na nic neptá.",
+        "Describe4": "Francúzsky príbeh o strašidlách pre DOS. Inštalátor sa na nič nepýta.",
+        "Techinfo": "486DX2, 8 MB RAM, DOS",
+        "Date": "1000", "Picture": "NUL",
+        "InstallDir": "Château", "InstallName": "INSTALL.EXE",
+        "Gamename": "CHATEAU.EXE", "InstallType": 1, "DirDetect": 0, "Flags": 3,
+        "AfterInstall": "ECHO Hotovo",
+        "Uninstall": "DG",
+    }),
+    Item({
+        "Name": "Rally Fever Soundtrack",
+        "Firm": "Pixelwerk",
+        "Describe0": "The music of Rally Fever 2000, played straight from the CD.",
+        "Describe1": "Hudba ze hry Rally Fever 2000, přehrává se přímo z CD.",
+        "Describe4": "Hudba z hry Rally Fever 2000, prehráva sa priamo z CD.",
+        "Date": "0800", "Picture": "NUL",
+        "InstallDir": "SOUNDTRK", "Gamename": "RALLY.MP3",
+        "InstallType": 0, "DirDetect": 0, "Flags": 0,
+    }),
 ]
 
 FULLS = [
@@ -335,7 +370,7 @@ DRIVERS = [
         "Describe1": "Přehrávač pro upoutávky na tomto CD.",
         "Describe4": "Prehrávač pre upútavky na tomto CD.",
         "TechInfo": "Windows 95/98/NT", "InstallDir": "PLAYER", "InstallName": "PLAYER4.EXE",
-        "InstallType": 5,
+        "ReadmeName": "PLAYER.PDF", "InstallType": 5,
     }),
 ]
 
@@ -450,7 +485,8 @@ SECTIONS = {"Demo": DEMOS, "Full": FULLS, "Reader": READERS, "Share": SHAREWARE,
 INFO_TEXT = [
     "Vítejte v databázi cheatů Zarvo CD.",
     "",
-    "Vlevo vyberte písmeno, pak hru; cheaty se ukážou zde.",
+    "Vlevo vyberte písmeno, pak hru;",
+    "cheaty se ukážou zde.",
     "Cheaty můžete také vytisknout.",
 ]
 HISTORY_TEXT = [

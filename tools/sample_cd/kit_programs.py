@@ -11,11 +11,11 @@ from pathlib import Path
 from .layout import program_names, split_list
 
 NAMES = {"installer": "kit_installer.exe", "uninstaller": "kit_uninstaller.exe",
-         "program": "kit_program.exe"}
+         "program": "kit_program.exe", "writeini": "kit_writeini.exe"}
 
 
 def load(folder):
-    """The three built programs of the kit in folder, by role."""
+    """The built programs of the kit in folder, by role."""
     folder = Path(folder)
     missing = [name for name in NAMES.values() if not (folder / name).is_file()]
     if missing:
@@ -70,7 +70,26 @@ def installer(kit, cd_file):
     keys = cd_file.keys or {}
     files = [("\\".join(path), data) for path, data in cd_file.members]
     files.append(("UNINST.EXE", kit["uninstaller"]))
-    return kit["installer"] + trailer([("folder", install_folder(keys))] + traces(keys), files)
+    # A DOS installer records nothing itself: it leaves its folder for WRITEINI in a note.
+    note = [("dos", "1")] if cd_file.role == "dos-installer" else []
+    return kit["installer"] + trailer([("folder", install_folder(keys))] + traces(keys) + note, files)
+
+
+def program(kit, cd_file):
+    """A game or tool. One that runs from the CD and is detected by a test file writes that file
+    when it runs, as such a game writes its settings."""
+    keys = cd_file.keys or {}
+    test_file = keys.get("TestName") if str(keys.get("InstallType", "")) == "0" else None
+    if not test_file:
+        return kit["program"]
+    return kit["program"] + trailer([("create", test_file)])
+
+
+def menu_tool(kit, cd_file):
+    """WRITEINI.EXE is the kit's; INSTALL.PIF is a settings file that the menu only copies."""
+    if cd_file.path[-1].upper() == "WRITEINI.EXE":
+        return kit["writeini"]
+    return None
 
 
 def uninstaller(kit, cd_file):

@@ -96,17 +96,18 @@ class ItemLayout:
         return self.key(f"Describe{self.edition}") or self.key("Describe0")
 
     def readme(self, name):
-        return CdFile(dos_parts(name), "text", self.owner,
+        role = "pdf" if name.upper().endswith(".PDF") else "text"
+        return CdFile(dos_parts(name), role, self.owner,
                       text=(self.key("Name"), "", self.describe()))
 
     def program(self, name):
-        return CdFile(dos_parts(name), _runnable_role(name), self.owner)
+        return CdFile(dos_parts(name), _runnable_role(name), self.owner, keys=self.keys)
 
     def produced(self, files):
         return tuple((f.path, produce(f, self.code_page)) for f in files)
 
     def on_cd(self, files):
-        return [CdFile(self.folder + f.path, f.role, f.owner, f.members, f.text) for f in files]
+        return [CdFile(self.folder + f.path, f.role, f.owner, f.members, f.text, f.keys) for f in files]
 
     def install_file(self, role, members=()):
         name = self.key("InstallName")
@@ -155,8 +156,9 @@ def _shareware(layout, files):
         # Installed through the shell's install verb.
         files.cd_files.append(CdFile(
             layout.folder + dos_parts(layout.key("InstallName")), "text", layout.owner,
-            text=("[Version]", "Signature=$CHICAGO$", "", "[DefaultInstall]",
-                  f"; {layout.key('Name')}")))
+            text=("[Version]", "Signature=\"$CHICAGO$\"", "", "[DefaultInstall]",
+                  "AddReg=Kit.AddReg", "", "[Kit.AddReg]",
+                  f'HKCU,"Software\\Zarvo Kit\\{layout.key("Name")}","Installed",,"1"')))
     elif layout.key("InstallName"):
         _installer_with_program(layout, files)
     _readme_on_cd(layout, files)

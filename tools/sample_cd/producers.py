@@ -1,13 +1,13 @@
 """The bytes of each file on the CD, chosen by the file's role.
 
-Texts, pictures, theme and INF files are final. Archives, programs and media are placeholders
-for now: small text files that say what belongs there. Each of those roles has one producer in
-PRODUCERS; the stored-RAR writer, the project's stand-in programs (WRITEINI, test installers and
-uninstallers) and the cheats-file writer replace their entry when they exist, and every file of
-that role on every sample CD follows.
+Texts, pictures, theme and INF files, the RAR archives and the cheats database are final. Programs
+and media are placeholders for now: small text files that say what belongs there. Each of those
+roles has one producer in PRODUCERS; the project's stand-in programs (WRITEINI, test installers and
+uninstallers) replace their entry when they exist, and every file of that role on every sample CD
+follows.
 """
 
-from . import bitmap, jpeg_picture
+from . import bitmap, cheat_games, cheats, jpeg_picture, rar_writer
 
 
 def _lines(lines, code_page):
@@ -27,9 +27,11 @@ def _dos_path(parts):
     return "\\".join(parts)
 
 
-def archive_placeholder(cd_file, code_page):
-    """Hook for the stored-RAR writer: cd_file.members holds (path, bytes) of every entry."""
-    return _placeholder("RAR archive", cd_file, code_page, _listing("entry", cd_file.members))
+def rar_archive(cd_file, code_page):
+    """A real stored RAR archive of cd_file.members ((path, bytes) of every entry). Full versions
+    come as RAR 5, everything else as RAR 4, so the menu meets both formats on every CD."""
+    version = 5 if cd_file.path[0].upper() == "FULL" else 4
+    return rar_writer.write(rar_writer.entries_of(cd_file.members), version)
 
 
 def installer_placeholder(cd_file, code_page):
@@ -48,8 +50,33 @@ def media_placeholder(cd_file, code_page):
 
 
 def cheats_file(cd_file, code_page):
-    """Hook for the cheats-file writer. An empty database is valid: no game, no line."""
-    return b""
+    return cheats.database(cheat_games.GAMES, code_page)
+
+
+def pdf_document(cd_file, code_page):
+    """A one-page PDF whose page shows the file's first text line."""
+    title = (cd_file.text[0] if cd_file.text else cd_file.owner).encode("latin-1", "replace")
+    title = title.replace(b"\\", b"\\\\").replace(b"(", b"\\(").replace(b")", b"\\)")
+    stream = b"BT /F1 18 Tf 72 720 Td (" + title + b") Tj ET"
+    objects = [
+        b"<< /Type /Catalog /Pages 2 0 R >>",
+        b"<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 4 0 R "
+        b"/Resources << /Font << /F1 5 0 R >> >> >>",
+        b"<< /Length " + str(len(stream)).encode() + b" >>\nstream\n" + stream + b"\nendstream",
+        b"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+    ]
+    data = bytearray(b"%PDF-1.4\n")
+    offsets = []
+    for n, body in enumerate(objects, 1):
+        offsets.append(len(data))
+        data += f"{n} 0 obj\n".encode() + body + b"\nendobj\n"
+    xref = len(data)
+    data += f"xref\n0 {len(objects) + 1}\n0000000000 65535 f \n".encode()
+    for offset in offsets:
+        data += f"{offset:010d} 00000 n \n".encode()
+    data += f"trailer\n<< /Size {len(objects) + 1} /Root 1 0 R >>\nstartxref\n{xref}\n%%EOF\n".encode()
+    return bytes(data)
 
 
 def text_file(cd_file, code_page):
@@ -70,7 +97,7 @@ def picture_jpeg(cd_file, code_page):
 
 
 PRODUCERS = {
-    "archive": archive_placeholder,
+    "archive": rar_archive,
     "installer": installer_placeholder,
     "dos-installer": installer_placeholder,
     "program": program_placeholder,
@@ -79,6 +106,7 @@ PRODUCERS = {
     "media": media_placeholder,
     "cheats": cheats_file,
     "text": text_file,
+    "pdf": pdf_document,
     "picture-rgb": picture_rgb,
     "picture-256": picture_256,
     "picture-jpeg": picture_jpeg,
@@ -91,7 +119,8 @@ def use_kit(folder):
     kit = kit_programs.load(folder)
     PRODUCERS["installer"] = PRODUCERS["dos-installer"] = lambda f, cp: kit_programs.installer(kit, f)
     PRODUCERS["uninstaller"] = lambda f, cp: kit_programs.uninstaller(kit, f)
-    PRODUCERS["program"] = lambda f, cp: kit["program"]
+    PRODUCERS["program"] = lambda f, cp: kit_programs.program(kit, f)
+    PRODUCERS["menu-tool"] = lambda f, cp: kit_programs.menu_tool(kit, f) or program_placeholder(f, cp)
 
 
 def produce(cd_file, code_page):

@@ -20,6 +20,7 @@ sys.path.insert(0, str(TOOLS))
 
 from sample_cd import items  # noqa: E402  (only to compare counts with the data)
 from sample_cd.issues import VARIANTS  # noqa: E402
+from sample_cd import rar_writer  # noqa: E402
 
 CODE_PAGES = {0: "cp1252", 1: "cp1250"}
 FAKE_EXE = b"MZ fake menu program for the sample CD tests\0"
@@ -53,6 +54,18 @@ def find(root, dos_path):
             return None
         here = matches[0]
     return here
+
+
+def lsar_test(archive):
+    """lsar's own integrity check (every entry's CRC): (passed, output)."""
+    done = subprocess.run(["lsar", "-t", str(archive)], capture_output=True, text=True)
+    return done.returncode == 0 and " 0 failed" in done.stdout, done.stdout + done.stderr
+
+
+def bsdtar_extract(archive, into):
+    Path(into).mkdir(parents=True, exist_ok=True)
+    return subprocess.run(["timeout", "30", "bsdtar", "-xf", str(archive), "-C", str(into)],
+                          capture_output=True, text=True)
 
 
 def tree_digest(root):
@@ -317,7 +330,7 @@ class SampleCdTest(unittest.TestCase):
         self.assertLessEqual({0, 2, 3, 4, 6, 7, 8, 9}, set(by_detect))
         self.assertGreater(int(by_type[2]["UnpackedSize"]), 0)
         self.assertTrue(by_type[3]["ForcedDir"] and by_type[1]["AfterInstall"])
-        self.assertTrue(by_type[0]["TestName"])
+        self.assertTrue([s for s in demos if int(s["InstallType"], 0) == 0 and s.get("TestName")])
         self.assertEqual(len(by_detect[6]["IniFile"].split(",")), 3)
         search_name, size, folder = by_detect[8]["SearchFile"].split(",")
         self.assertTrue(search_name and folder and int(size) > 0)
@@ -338,6 +351,27 @@ class SampleCdTest(unittest.TestCase):
         cases = [("czech", True, 11), ("czech", False, 9), ("czech-overflow", True, 14)]
         for variant, czech, count in cases:
             self.assertEqual(len(entries(self.catalogue(variant), czech)), count, (variant, czech))
+    def test_archives_are_real_rar_of_their_catalogue_sizes(self):
+        catalogue = self.catalogue()
+        root = self.variants["czech"]
+        checked = 0
+        for prefix, count_key, _, folder in KINDS[:3]:
+            for s in catalogue.sections(prefix, count_key):
+                if not s.get("InstallName", "").upper().endswith(".RAR"):
+                    continue
+                base = folder + "\\" + s["InstallDir"] if folder else s["InstallDir"]
+                archive = find(root, base + "\\" + s["InstallName"])
+                passed, output = lsar_test(archive)
+                self.assertTrue(passed, output)
+                with tempfile.TemporaryDirectory() as out:
+                    self.assertEqual(bsdtar_extract(archive, out).returncode, 0, archive)
+                    files = [p for p in Path(out).rglob("*") if p.is_file()]
+                    if "UnpackedSize" in s:
+                        self.assertEqual(sum(p.stat().st_size for p in files), int(s["UnpackedSize"]))
+                    if "FilesInArchive" in s:
+                        self.assertEqual(len(files), int(s["FilesInArchive"]))
+                checked += 1
+        self.assertGreater(checked, 0)
 
     def test_two_discs_share_one_catalogue(self):
         one, two = self.catalogue("two-disc-1"), self.catalogue("two-disc-2")
@@ -376,7 +410,7 @@ class SampleCdTest(unittest.TestCase):
 
 
 KIT = {"kit_installer.exe": b"MZ kit installer\0", "kit_uninstaller.exe": b"MZ kit uninstaller\0",
-       "kit_program.exe": b"MZ kit program\0"}
+       "kit_program.exe": b"MZ kit program\0", "kit_writeini.exe": b"MZ kit writeini\0"}
 
 
 def kit_trailer(data, program):
@@ -400,6 +434,59 @@ def kit_trailer(data, program):
     return values, files
 
 
+class RarWriterTest(unittest.TestCase):
+    """The stored-RAR writer, checked by two independent readers: lsar and bsdtar."""
+
+    ENTRIES = [rar_writer.Entry("README.TXT", b"read me\r\n"),
+               rar_writer.Entry("DATA\\LEVELS\\L1.DAT", bytes(range(256)) * 1000),
+               rar_writer.Entry("DATA\\EMPTY.DAT", b""),
+               rar_writer.Entry("Čeština\\žluťoučký kůň.txt", "Příliš".encode("utf-8")),
+               rar_writer.Entry("SAVES", directory=True)]
+
+    def setUp(self):
+        self.scratch = tempfile.TemporaryDirectory()
+        self.root = Path(self.scratch.name)
+
+    def tearDown(self):
+        self.scratch.cleanup()
+
+    def archive(self, version, entries=None, **options):
+        # One folder per archive: lsar takes numbered names side by side for a volume set.
+        folder = self.root / f"v{version}-{len(list(self.root.iterdir()))}"
+        folder.mkdir()
+        path = folder / "archive.rar"
+        path.write_bytes(rar_writer.write(self.ENTRIES if entries is None else entries, version, **options))
+        return path
+
+    def test_both_formats_pass_lsar_and_extract_byte_exact(self):
+        expected = {e.name.replace("\\", "/"): e.data for e in self.ENTRIES if not e.directory}
+        for version in (4, 5):
+            archive = self.archive(version)
+            passed, output = lsar_test(archive)
+            self.assertTrue(passed, output)
+            out = self.root / f"out{version}"
+            self.assertEqual(bsdtar_extract(archive, out).returncode, 0)
+            got = {str(p.relative_to(out)): p.read_bytes() for p in out.rglob("*") if p.is_file()}
+            self.assertEqual(got, expected, version)
+            self.assertTrue((out / "SAVES").is_dir())
+
+    def test_crc_in_the_header_is_that_of_the_data(self):
+        # A stored byte changed after writing: lsar's CRC check must notice it.
+        for version in (4, 5):
+            archive = self.archive(version)
+            data = bytearray(archive.read_bytes())
+            at = data.find(bytes(range(256))) + 100
+            data[at] ^= 0xFF
+            archive.write_bytes(bytes(data))
+            passed, output = lsar_test(archive)
+            self.assertFalse(passed, output)
+            self.assertIn("1 failed", output)
+
+    def test_same_entries_give_the_same_bytes(self):
+        for version in (4, 5):
+            self.assertEqual(rar_writer.write(self.ENTRIES, version), rar_writer.write(self.ENTRIES, version))
+
+
 class KitTest(unittest.TestCase):
     """With --kit, setup programs are the kit installer with the traces of their item's method."""
 
@@ -415,6 +502,11 @@ class KitTest(unittest.TestCase):
         if result.returncode != 0:
             raise AssertionError(f"mkcd --kit failed: {result.stderr}")
         cls.cd = root / "cd"
+        # The extras are on the issue with every special section only.
+        result = run_mkcd(root / "overflow", variant="czech-overflow", exe=root / "ZARVO.EXE", kit=root / "kit")
+        if result.returncode != 0:
+            raise AssertionError(f"mkcd --kit --variant czech-overflow failed: {result.stderr}")
+        cls.overflow_cd = root / "overflow"
 
     @classmethod
     def tearDownClass(cls):
@@ -457,9 +549,23 @@ class KitTest(unittest.TestCase):
         self.assertEqual(values["log"], [f"C:\\Games\\{orbital['InstallDir']}\\UNINST.LOG"])
 
     def test_programs_on_the_cd_are_the_kit_program(self):
-        hrad = [s for s in Catalogue(self.cd).sections("Demo", "Demos") if int(s["InstallType"]) == 0][0]
-        data = find(self.cd, f"DEMOS\\{hrad['InstallDir']}\\{hrad['Gamename']}").read_bytes()
-        self.assertEqual(data, KIT["kit_program.exe"])
+        from_cd = [s for s in Catalogue(self.cd).sections("Demo", "Demos") if int(s["InstallType"]) == 0]
+        with_test_file = [s for s in from_cd if s.get("TestName")][0]
+        data = find(self.cd, f"DEMOS\\{with_test_file['InstallDir']}\\{with_test_file['Gamename']}").read_bytes()
+        # It writes its test file when it runs, so running it makes it show as installed.
+        values, _ = kit_trailer(data, KIT["kit_program.exe"])
+        self.assertEqual(values["create"], [with_test_file["TestName"]])
+        mapedit = find(self.overflow_cd, "TOOL Box\\MAPEDIT\\MAPEDIT.EXE").read_bytes()
+        self.assertEqual(mapedit, KIT["kit_program.exe"])
+
+    def test_dos_installer_leaves_its_folder_for_writeini(self):
+        dos = [s for s in Catalogue(self.cd).sections("Demo", "Demos") if int(s["InstallType"]) == 1][0]
+        values, _ = self.installer(dos)
+        self.assertEqual(values["dos"], ["1"])
+        self.assertEqual(find(self.cd, "ZARVO\\WRITEINI.EXE").read_bytes(), KIT["kit_writeini.exe"])
+        values, _ = self.installer([s for s in Catalogue(self.cd).sections("Demo", "Demos")
+                                    if int(s["InstallType"]) == 4][0])
+        self.assertNotIn("dos", values)
 
     def test_missing_kit_program_is_reported(self):
         with tempfile.TemporaryDirectory() as empty:

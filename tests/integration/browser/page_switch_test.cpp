@@ -152,22 +152,5 @@ TEST_F(PageSwitchTest, ThumbOfAOneItemPageIsHiddenAtTheTop) {
   EXPECT_EQ(form.JezdecPicture.Top(), 70);
 }
 
-TEST_F(PageSwitchTest, PlaceholderPagesOpenEmpty) {
-  AddDemos(3);
-  AddDrivers(2);
-  Entry(form.DriverTable, 1).TechInfo = L"Windows 95/98";
-  Start();
-  ClickMenu(kDriversPage);
-  ClickMenu(kInstalledPage);
-  EXPECT_EQ(form.CurrentPage, kInstalledPage);
-  EXPECT_EQ(form.DemosLabel[1].Caption(), L"");
-  EXPECT_EQ(form.DemoNameLabel.Caption(), L"");
-  EXPECT_EQ(form.TextLabel.Caption(), L"");
-  EXPECT_FALSE(form.UpdatesVersionLabel.Visible());
-  EXPECT_FALSE(form.ExplorerLabel.Visible());
-  ClickMenu(kDemosPage);
-  EXPECT_EQ(form.DemosLabel[1].Caption(), L"Demo 01");
-}
-
 }  // namespace
 }  // namespace zarvo::testing

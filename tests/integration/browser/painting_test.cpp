@@ -82,6 +82,21 @@ TEST_F(PaintingTest, TechnicalNoteIsFramedAndJoinedToTheLine) {
   EXPECT_EQ(form.Pixel(506, 340), kWhite);
 }
 
+// Regression: the note re-measured itself to its font's cell, 10 rows, and its frame ended at 350.
+TEST_F(PaintingTest, TechnicalNoteOfASelectedDemoIsNineRowsHigh) {
+  Entry(form.DemoTable, 2).TechInfo = L"P200, 32 MB RAM";
+  ClickRow(2);
+  form.Update();  // the repaint the click asked for
+  ASSERT_EQ(form.TechLabel.Caption(), L"P200, 32 MB RAM");
+  EXPECT_EQ(form.TechLabel.Top(), 338);
+  EXPECT_EQ(form.TechLabel.Height(), 9);
+  EXPECT_EQ(form.TechLabel.Left() + form.TechLabel.Width(), 526);
+  const int x = form.TechLabel.Left() + 2;
+  EXPECT_EQ(form.Pixel(x, 335), kWhite) << "the frame's top";
+  EXPECT_EQ(form.Pixel(x, 349), kWhite) << "the frame's bottom";
+  EXPECT_NE(form.Pixel(x, 350), kWhite);
+}
+
 TEST_F(PaintingTest, MarkedRowSurvivesARepaint) {
   form.Repaint();
   EXPECT_EQ(FrameCorner(form.DemosLabel[1]), kGrey);

@@ -96,6 +96,42 @@ TEST_F(MouseNavigationTest, ActionButtonsTakeTheFrameOnlyWhenWhite) {
   }
 }
 
+// Regression: the labels without a handler of their own handed moves and presses to the paint
+// surface beneath, which took the frame from the buttons and dragged the window.
+TEST_F(MouseNavigationTest, LabelsWithoutHandlersCoverTheBackground) {
+  AddDemos(3);
+  Entry(form.DemoTable, 1).Flags = 12;  // Direct3D and network play
+  Entry(form.DemoTable, 2).Flags = 13;  // Czech and network play
+  for (int n : {1, 2}) {
+    Entry(form.DemoTable, n).TechInfo = L"P200, 32 MB RAM";
+    Entry(form.DemoTable, n).SetupName = L"SETUP.EXE";  // the button is offered whatever detection finds
+  }
+  Start();
+  form.Draggable = true;
+  const struct {
+    const char* name;
+    int row;
+    const ui::Label& label;
+    bool drags;
+  } cases[] = {
+      {"3D", 1, form.Label3D, false},        {"Net", 1, form.LabelNet, false},  {"CZ", 2, form.LabelCZ, false},
+      {"issue", 1, form.CDNumberLabel, false}, {"disc 1", 1, form.CD1Label, false}, {"disc 2", 1, form.CD2Label, false},
+      {"tech", 1, form.TechLabel, true},     {"text", 1, form.TextLabel, true},
+  };
+  for (const auto& c : cases) {
+    ClickRow(c.row);
+    ASSERT_TRUE(c.label.Visible() && c.label.Width() > 0) << c.name;
+    MoveOver(form.InstallButton);
+    ASSERT_EQ(form.CursorTarget, kInstallCode) << c.name;
+    MoveOver(c.label);
+    EXPECT_EQ(form.FocusZone, 2) << c.name;
+    EXPECT_EQ(form.CursorTarget, kInstallCode) << c.name << ": the frame stays on the button";
+    moveCommands.clear();
+    ClickControl(c.label);
+    EXPECT_EQ(moveCommands.size(), c.drags ? 1u : 0u) << c.name;
+  }
+}
+
 TEST_F(MouseNavigationTest, FooterLabelsTakeTheFrame) {
   AddDemos(3);
   Start();

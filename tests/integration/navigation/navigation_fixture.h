@@ -16,6 +16,10 @@ class NavigationTest : public BrowserTest {
   void SetUp() override {
     BrowserTest::SetUp();
     form.CdMenuDir = cd.Path() + L"ZARVO\\";
+    // What the Credits and Cheats pages read.
+    cd.WriteFile(L"ZARVO\\CREDITS.TXT", "Zarvo CD\r\n");
+    cd.WriteFile(L"ZARVO\\cheater.dat", "");
+    cd.WriteFile(L"ZARVO\\-historie-.txt", "Cheater\r\n");
     // The system's move command is counted, not run: its drag loop would wait for a real button.
     const auto previous = form.OnMessage;
     form.OnMessage = [this, previous](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {

@@ -16,6 +16,8 @@ TEST(ParseIntegerText, DecimalAndHexadecimal) {
       {L"", std::nullopt}, {L"0x", std::nullopt}, {L"12a", std::nullopt}, {L"abc", std::nullopt},
       {L"2147483648", std::nullopt}, {L"0x100000000", std::nullopt}, {L"$10", std::nullopt},
       {L"1 2", std::nullopt},
+      // Regression: negating the pattern 0x80000000 overflowed an int.
+      {L"-0x80000000", INT_MIN}, {L"-0x1", -1},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseIntegerText(c.text), c.value) << c.text;
 }

@@ -83,5 +83,32 @@ TEST(CodePageForCharset, EditionCharsets) {
   EXPECT_EQ(CodePageForCharset(0), 1252u);
 }
 
+TEST_F(IniFileTest, SectionsAndKeysInFileOrder) {
+  dir.WriteFile(L"zarvo.ini", "[Main]\r\nA=1\r\n[CD0198]\r\nRally=C:\\RALLY\r\nRally_=R.EXE,,,\r\n[cd0598]\r\n");
+  EXPECT_EQ(ini.ReadSections(), (std::vector<std::wstring>{L"Main", L"CD0198", L"cd0598"}));
+  EXPECT_EQ(ini.ReadSectionKeys(L"cd0198"), (std::vector<std::wstring>{L"Rally", L"Rally_"}));
+  EXPECT_TRUE(ini.ReadSectionKeys(L"cd0598").empty());
+  EXPECT_TRUE(ini.ReadSectionKeys(L"Missing").empty());
+}
+
+TEST_F(IniFileTest, LongListsOfNamesAreReadWhole) {
+  for (int n = 0; n < 600; ++n) ini.WriteString(L"Many", L"Key number " + std::to_wstring(n), L"v");
+  const std::vector<std::wstring> keys = ini.ReadSectionKeys(L"Many");
+  ASSERT_EQ(keys.size(), 600u);
+  EXPECT_EQ(keys.back(), L"Key number 599");
+  EXPECT_EQ(ini.ReadSectionValues(L"Many").size(), 600u);
+}
+
+TEST_F(IniFileTest, SectionValuesReadAsReadStringReadsThem) {
+  const std::string longValue(1500, 'x');
+  dir.WriteFile(L"zarvo.ini", "[CD0198]\r\nPlain=C:\\RALLY\r\nQuoted=\"C:\\R\\U.EXE\" -f\"C:\\R\\U.LOG\"\r\n"
+                              "Twice=\"\"C:\\R\\U.EXE\" -f\"C:\\R\\U.LOG\"\"\r\nSingle='x'\r\nHalf=\"x\r\nEmpty=\r\n"
+                              "Long=" + longValue + "\r\n");
+  const auto values = ini.ReadSectionValues(L"CD0198");
+  ASSERT_EQ(values.size(), 7u);
+  for (const auto& [key, value] : values)
+    EXPECT_EQ(value, ini.ReadString(L"CD0198", key, L"")) << ::testing::PrintToString(key);
+}
+
 }  // namespace
 }  // namespace zarvo

@@ -44,7 +44,9 @@ void PrintTo(const RoutingCase& routing, std::ostream* out) { *out << routing.na
 
 class MouseRoutingTest : public MouseTest, public ::testing::WithParamInterface<RoutingCase> {};
 
-TEST_P(MouseRoutingTest, ClickGoesToTheTopmostVisibleControlThatHandlesIt) {
+// The topmost visible control takes the click; without a handler of its own it covers the one
+// beneath.
+TEST_P(MouseRoutingTest, ClickGoesToTheTopmostVisibleControl) {
   upper.SetVisible(GetParam().upperVisible);
   if (!GetParam().upperHandles) upper.OnClick = nullptr;
   Click(GetParam().at);
@@ -56,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Mouse, MouseRoutingTest,
                                            RoutingCase{"LowerOnly", true, true, {20, 20}, "lower"},
                                            RoutingCase{"UpperOnly", true, true, {140, 140}, "upper"},
                                            RoutingCase{"UpperHidden", false, true, {60, 60}, "lower"},
-                                           RoutingCase{"UpperWithoutHandler", true, false, {60, 60}, "lower"},
+                                           RoutingCase{"UpperWithoutHandler", true, false, {60, 60}, ""},
                                            RoutingCase{"Nothing", true, true, {300, 300}, ""}),
                          [](const ::testing::TestParamInfo<RoutingCase>& info) {
                            return std::string(info.param.name);
@@ -82,17 +84,20 @@ TEST_F(MouseTest, DownUpAndRightClickCarryControlCoordinates) {
   EXPECT_EQ(clicked, "");
 }
 
-TEST_F(MouseTest, MovesGoToTheControlOrElseToTheForm) {
+TEST_F(MouseTest, MovesGoToTheTopmostControlOrElseToTheForm) {
   std::string moves;
-  upper.OnMouseMove = [&](ShiftState, int x, int y) {
-    moves += "upper " + std::to_string(x) + "," + std::to_string(y) + ";";
+  lower.OnMouseMove = [&](ShiftState, int x, int y) {
+    moves += "lower " + std::to_string(x) + "," + std::to_string(y) + ";";
   };
   form.OnMouseMove = [&](ShiftState, int x, int y) {
     moves += "form " + std::to_string(x) + "," + std::to_string(y) + ";";
   };
+  SendMessageW(form.Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(20, 30));
+  SendMessageW(form.Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(60, 70));  // upper has no move handler
+  upper.Hide();
   SendMessageW(form.Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(60, 70));
-  SendMessageW(form.Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(20, 20));  // lower has no move handler
-  EXPECT_EQ(moves, "upper 10,20;form 20,20;");
+  SendMessageW(form.Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(300, 300));
+  EXPECT_EQ(moves, "lower 10,20;lower 50,60;form 300,300;");
 }
 
 TEST_F(MouseTest, KeysReachTheFormWithTheirShiftState) {

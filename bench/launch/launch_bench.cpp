@@ -1,0 +1,158 @@
+// Launching under Wine, as ratios against references measured in the same run:
+// - the processor time the menu takes while WaitExec waits for a program of `seconds`, against
+//   one core's time over the wait, and the same for a busy wait (read the exit code, handle
+//   messages, read again); in a third wait another thread has the window repaint every 200 ms
+//   and the time to its answer is set against a 50 ms budget;
+// - the time from a click on the Run label to the first instruction of the program it starts,
+//   against CreateProcess of the same program directly, medians of alternating repetitions.
+//   launch_bench <kit program> <work folder> <seconds> <repetitions>
+#include <windows.h>
+
+#include <atomic>
+#include <cstdio>
+#include <thread>
+
+#include "browser/colours.h"
+#include "browser/pages.h"
+#include "launch_session.h"
+#include "platform/files.h"
+#include "platform/process.h"
+#include "platform/text_file_writer.h"
+
+namespace zarvo::bench {
+namespace {
+
+double ProcessorSeconds() {
+  FILETIME created, exited, kernel, user;
+  GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+  auto seconds = [](const FILETIME& t) {
+    return static_cast<double>((static_cast<ULONGLONG>(t.dwHighDateTime) << 32) | t.dwLowDateTime) / 1e7;
+  };
+  return seconds(kernel) + seconds(user);
+}
+
+struct WaitFigures {
+  double processorPerCore = 0;
+  double repaintMedianMs = 0, repaintNinetiethMs = 0, repaintMaxMs = 0;
+};
+
+// Runs wait(), with a second thread that asks the window to repaint every 200 ms when painting
+// (the repaints' own work is then part of the processor time, so it is measured apart).
+template <typename Wait>
+WaitFigures MeasureWait(HWND window, bool painting, Wait wait) {
+  std::atomic<bool> waiting{true}, painted{false};
+  std::vector<double> repaints;
+  std::thread painter([&] {
+    while (painting && waiting) {
+      Sleep(200);
+      const LONGLONG start = Now();
+      RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+      if (waiting) repaints.push_back(Milliseconds(Now() - start));
+    }
+    painted = true;
+  });
+  const double processor = ProcessorSeconds();
+  const LONGLONG start = Now();
+  wait();
+  const double wall = Milliseconds(Now() - start) / 1000.0;
+  const double used = ProcessorSeconds() - processor;
+  waiting = false;
+  // The painter's last repaint needs this thread's message loop to come back.
+  while (!painted) {
+    ProcessPendingMessages();
+    Sleep(1);
+  }
+  painter.join();
+  WaitFigures figures;
+  figures.processorPerCore = used / wall;
+  figures.repaintMedianMs = Median(repaints);
+  std::sort(repaints.begin(), repaints.end());
+  if (!repaints.empty()) figures.repaintNinetiethMs = repaints[repaints.size() * 9 / 10];
+  for (double ms : repaints) figures.repaintMaxMs = std::max(figures.repaintMaxMs, ms);
+  return figures;
+}
+
+// The wait as the original loop does it: read the exit code, handle messages, read again.
+void BusyWait(const std::wstring& program) {
+  const StartedProcess process = StartProgram(L"\"" + program + L"\"", L"", SW_SHOWNORMAL);
+  DWORD code = STILL_ACTIVE;
+  while (GetExitCodeProcess(process.Handle(), &code) && code == STILL_ACTIVE) ProcessPendingMessages();
+}
+
+void Click(HWND window, const ui::Control& control) {
+  const LPARAM at = MAKELPARAM(control.Left() + 4, control.Top() + 4);
+  SendMessageW(window, WM_MOUSEMOVE, 0, at);
+  SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  SendMessageW(window, WM_LBUTTONUP, 0, at);
+}
+
+}  // namespace
+}  // namespace zarvo::bench
+
+int wmain(int argc, wchar_t** argv) {
+  using namespace zarvo;
+  using namespace zarvo::bench;
+  if (argc != 5) return 2;
+  const std::wstring kit = argv[1], work = argv[2];
+  const int seconds = _wtoi(argv[3]), repetitions = _wtoi(argv[4]);
+  LaunchSession session(work);
+  TForm1& form = session.Form();
+  const std::wstring game = work + L"Game Folder\\GAME.EXE";
+  CreateDirectoryW((work + L"Game Folder").c_str(), nullptr);
+  WriteWholeFile(game, ReadWholeFile(kit));
+  const std::wstring trace = work + L"trace.txt";
+  SetEnvironmentVariableW(L"ZARVO_KIT_TRACE", trace.c_str());
+
+  SetEnvironmentVariableW(L"ZARVO_KIT_RUN_MS", std::to_wstring(seconds * 1000).c_str());
+  const WaitFigures waiting = MeasureWait(form.Handle(), false, [&] { form.WaitExec(game, SW_SHOWNORMAL); });
+  const WaitFigures busy = MeasureWait(form.Handle(), false, [&] { BusyWait(game); });
+  const WaitFigures answering = MeasureWait(form.Handle(), true, [&] { form.WaitExec(game, SW_SHOWNORMAL); });
+  SetEnvironmentVariableW(L"ZARVO_KIT_RUN_MS", nullptr);
+
+  // An installed demo on the Demos page, its Run label white.
+  Entry(form.DemoTable, 1).InstallType = 5;
+  Entry(form.DemoTable, 1).InstalledDir = work + L"Game Folder";
+  Entry(form.DemoTable, 1).GameName = L"GAME.EXE";
+  form.DemoCount = 1;
+  form.CurrentPage = kDemosPage;
+  form.SelectedItem = 1;
+  form.RunButton.SetCaption(L"Run");
+  form.RunButton.SetFontColor(kWhite);
+  form.RunButton.Show();
+  std::vector<double> clicked, direct;
+  for (int k = 0; k < repetitions; ++k) {
+    DeleteFileW(trace.c_str());
+    LONGLONG start = Now();
+    Click(form.Handle(), form.RunButton);
+    std::vector<LONGLONG> started = TracedStarts(trace, 1);
+    if (started.empty()) {
+      std::fprintf(stderr, "the Run label's click started nothing\n");
+      return 3;
+    }
+    clicked.push_back(Milliseconds(started[0] - start));
+
+    DeleteFileW(trace.c_str());
+    start = Now();
+    if (!StartProgram(L"\"" + game + L"\"", work + L"Game Folder", SW_SHOWNORMAL).Started()) return 4;
+    started = TracedStarts(trace, 1);
+    if (started.empty()) {
+      std::fprintf(stderr, "CreateProcess started nothing\n");
+      return 3;
+    }
+    direct.push_back(Milliseconds(started[0] - start));
+    ProcessPendingMessages();
+  }
+
+  std::printf("waiting %d s for a program:\n", seconds);
+  std::printf("  WaitExec processor time per core: %.4f (busy wait of the same program: %.3f)\n",
+              waiting.processorPerCore, busy.processorPerCore);
+  std::printf("  repaint answered meanwhile: median %.1f ms, 90th percentile %.1f ms, max %.1f ms;"
+              " against the 50 ms budget %.2f, %.2f, %.2f\n",
+              answering.repaintMedianMs, answering.repaintNinetiethMs, answering.repaintMaxMs,
+              answering.repaintMedianMs / 50.0, answering.repaintNinetiethMs / 50.0, answering.repaintMaxMs / 50.0);
+  std::printf("Run label click to the program's first instruction: median %.1f ms, CreateProcess directly %.1f ms,"
+              " ratio %.2f (%d repetitions each)\n",
+              Median(clicked), Median(direct), Median(clicked) / Median(direct), repetitions);
+  std::fflush(stdout);
+  return 0;
+}

@@ -1,0 +1,49 @@
+// The three ways the menu starts something: a program it waits for, a program it leaves running,
+// and a document the shell opens. Each gives the screen back first.
+#include "browser/zarvo_f.h"
+#include "core/command_line.h"
+#include "core/text_helpers.h"
+#include "platform/files.h"
+#include "platform/process.h"
+
+namespace zarvo {
+namespace {
+
+// The program of a command line, quoted, and its own folder to work in.
+StartedProcess Start(const std::wstring& command, int show) {
+  const CommandParts parts = SplitCommand(command, FileExists);
+  const std::wstring folder = FolderPart(parts.program);
+  return StartProgram(ProcessCommandLine(parts), folder.empty() ? L"C:\\" : folder, show);
+}
+
+HCURSOR Hourglass() { return LoadCursorW(nullptr, IDC_WAIT); }
+
+}  // namespace
+
+bool TForm1::WaitExec(const std::wstring& command, int show) {
+  if (command.empty()) return false;
+  MinimalizeScreen();
+  App().SetCursor(Hourglass());
+  const StartedProcess process = Start(command, show);
+  if (process.Started()) process.WaitWithMessages();
+  App().SetCursor(nullptr);
+  return process.Started();
+}
+
+bool TForm1::NormalExec(const std::wstring& command, int show) {
+  if (command.empty()) return false;
+  MinimalizeScreen();
+  const bool started = Start(command, show).Started();
+  if (UpperCase(command).find(L".HTM") != std::wstring::npos) ShellExec(command, show);
+  return started;
+}
+
+void TForm1::ShellExec(const std::wstring& document, int show) {
+  MinimalizeScreen();
+  const DocumentParts parts = SplitDocumentPath(document);
+  if (UpperCase(document).find(L".PDF") != std::wstring::npos && !ClassesKeyExists(L"\\.pdf"))
+    WaitExec(CdDrive + L"\\Shareware\\Acrobat Reader\\ar40eng.exe", SW_SHOWNORMAL);
+  ShellVerb(Handle(), L"OPEN", parts.file, parts.parameters, L"", show);
+}
+
+}  // namespace zarvo

@@ -1,0 +1,87 @@
+// The main window's file-tree operations: what the uninstall flow and a broken-off unpacking
+// delete, with the window's folders as the guards and its texts for the messages.
+#include "browser/zarvo_f.h"
+#include "core/text_helpers.h"
+#include "platform/files.h"
+#include "platform/folder_forms.h"
+#include "platform/text_case.h"
+#include "uninstall/tree_deletion.h"
+#include "uninstall/tree_guards.h"
+
+namespace zarvo {
+namespace {
+
+// The hourglass over the program's windows while a tree is deleted, the default cursor again
+// afterwards, also after an exception.
+class Hourglass {
+ public:
+  explicit Hourglass(ui::Application& application) : application_(application) {
+    application_.SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+  }
+  ~Hourglass() { application_.SetCursor(nullptr); }
+  Hourglass(const Hourglass&) = delete;
+  Hourglass& operator=(const Hourglass&) = delete;
+
+ private:
+  ui::Application& application_;
+};
+
+constexpr wchar_t kCreationMarker[] = L"MsCreate.Dir";
+
+// The literal name too: a 64-bit Windows gives a 32-bit program the "(x86)" folder.
+std::vector<std::wstring> GuardedFolders(const TForm1& form) {
+  return {L"C:\\PROGRAM FILES", form.ProgramFilesDir, form.WindowsDir};
+}
+
+}  // namespace
+
+bool TForm1::RemoveFile(const std::wstring& path) { return DeleteFileForcibly(path); }
+
+TreeDeletion TForm1::GuardedDeletion() {
+  return TreeDeletion(GuardedFolders(*this), [this](const std::wstring& file) {
+    Ask.Error(LoadSpecial(DisplayLanguage * 100 + 27, file));
+  });
+}
+
+void TForm1::RemoveTree(const std::wstring& dir) {
+  const Hourglass hourglass(App());
+  const std::wstring folder = AddBackslash(dir);
+  GuardedDeletion().DeleteContent(folder);
+  DeleteEmptyBranch(folder);
+}
+
+bool TForm1::IsRefusedTree(const std::wstring& dir) { return GuardedDeletion().Refuses(AddBackslash(dir)); }
+
+void TForm1::DeleteEmptyBranch(const std::wstring& dir) {
+  // An empty Windows or Program Files folder is still no folder to delete.
+  const TreeDeletion guards(GuardedFolders(*this), [](const std::wstring&) {});
+  std::wstring path = dir;
+  while (path.size() > 3) {
+    path = AddBackslash(path);
+    if (guards.Refuses(path)) {
+      path = GetParentDir(path);
+      continue;
+    }
+    const std::wstring marker = path + kCreationMarker;
+    if (FileExists(marker)) {
+      SetFileAttributesW(marker.c_str(), FILE_ATTRIBUTE_ARCHIVE);
+      DeleteFileW(marker.c_str());
+    }
+    // A link is never empty in this sense: removing it would take away what it points to.
+    if (!IsLinkedFolder(path)) RemoveDirectoryW(path.substr(0, path.size() - 1).c_str());
+    path = GetParentDir(path);
+  }
+}
+
+void TForm1::RemoveStartFolder(const std::wstring& name) {
+  if (name.empty() || name == L" " || !StaysInsideFolder(name)) return;
+  RemoveTree(ProgramsFolder + name);
+}
+
+void TForm1::DeleteQuestion(const std::wstring& dir) {
+  if (dir.empty() || !DirExists(dir)) return;
+  const std::wstring folder = UpperCaseText(dir);
+  if (Ask.Confirm(LoadSpecial(DisplayLanguage * 100 + 11, folder))) RemoveTree(folder);
+}
+
+}  // namespace zarvo

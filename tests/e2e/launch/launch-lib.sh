@@ -1,0 +1,69 @@
+# Steps shared by the launching scripts: rows, action labels and menu pages clicked as a user
+# does, the kit program's trace, and the small windows (questions, messages) of the menu.
+# Needs e2e-lib.sh first; MENU_PROBE names the menu probe.
+ROW_TOPS=(0 68 86 103 121 139 157 174 192 210 227 245 263 281 298 316)
+# Every kit program the menu starts appends its start and end to this file.
+TRACE="$E2E_DIR/trace.txt"
+export ZARVO_KIT_TRACE="Z:${TRACE//\//\\}"
+
+click_row() { xdotool mousemove --window "$window" 40 $((ROW_TOPS[$1] + 6)) click 1; sleep 0.7; }
+
+click_label() { # run|readme|install|uninstall
+  local top
+  case $1 in run) top=265 ;; readme) top=281 ;; install) top=296 ;; uninstall) top=312 ;; esac
+  xdotool mousemove --window "$window" 262 $((top + 6)) click 1
+}
+
+# Clicks the menu button that opens page, wherever the menu of this CD puts it.
+open_page() { # page [display language]
+  local pages k=0 p found=
+  pages=$(wine "$MENU_PROBE" 'E:\ZARVO\ZARVO95.INI' "${2:-1}" | tr -d '\r')
+  for p in $pages; do
+    k=$((k + 1))
+    if [ "$p" = "$1" ]; then found=$k; break; fi
+  done
+  [ -n "$found" ] || fail "the menu has no entry for page $1 ($pages)"
+  [ "$found" -le 11 ] || fail "page $1 is entry $found, past the last button"
+  xdotool mousemove --window "$window" 630 $((81 + 21 * (found - 1) + 10)) click 1
+  sleep 0.8
+}
+
+# Waits until a line of the trace holds every given text.
+wait_trace() { # what text...
+  local what=$1 _ line
+  shift
+  for _ in $(seq 100); do
+    [ -f "$TRACE" ] || { sleep 0.1; continue; }
+    while IFS= read -r line; do
+      local all=1 text
+      for text in "$@"; do [[ $line == *"$text"* ]] || all=; done
+      [ -n "$all" ] && return 0
+    done <"$TRACE"
+    sleep 0.1
+  done
+  fail "$what: no trace line with $*"
+}
+
+# The X window of a question or message of the menu: same title, smaller than the menu.
+small_window() { # title
+  local w _
+  for _ in $(seq 50); do
+    for w in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+      eval "$(xdotool getwindowgeometry --shell "$w")"
+      if [ "$WIDTH" -gt 0 ] && [ "$WIDTH" -lt 640 ]; then echo "$w"; return 0; fi
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
+# A screenshot of the whole screen, where a centred question may stand beside the menu.
+screen_shot() { # name
+  import -silent -window root "$SHOTS/$1.png"
+  echo "screenshot: $SHOTS/$1.png"
+}
+
+# Fingerprint of a region of the menu window, to see a label appear.
+region_sum() { # x y w h
+  import -silent -window root -crop "$3x$4+$((X + $1))+$((Y + $2))" +repage png:- | convert - -format '%#' info:
+}

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Two demos of the sample CD installed by their own setup programs: Bolt & Nut Racing from this
+# issue, Kite Runner as an earlier issue (11-99) recorded it. Bolt & Nut is uninstalled from the
+# Demos page, Kite Runner from the Installed page, each with the mouse, and the question about
+# what its uninstaller left behind answered Yes with the keyboard. Afterwards the page, the
+# settings file, the registry and the disk agree that both are gone.
+source "$(dirname "$0")/../e2e-lib.sh"
+SETTINGS="$WINEPREFIX/drive_c/windows/zarvo.ini"
+returning_reader 1
+cd "$(readlink -f "$WINEPREFIX/dosdevices/e:")"
+wine 'E:\DEMOS\BOLTNUT\SETUP.EXE' 'C:\GAMES\BOLTNUT' || fail "the Bolt & Nut setup failed"
+wine 'E:\DEMOS\KITE\SETUP.EXE' 'C:\GAMES\KITE' || fail "the Kite Runner setup failed"
+# The earlier issue's record, and a stale record of a program deleted by hand: only the Installed
+# page removes that one, which tells which menu entry opened it.
+printf '%s\r\n' '[CD1199]' 'Kite Runner=C:\GAMES\KITE' 'Kite Runner_=KITE.EXE,KiteRunnerDemo,,' \
+  'Kite Runner__="C:\GAMES\KITE\UNINST.EXE" -fC:\GAMES\KITE\UNINST.LOG' \
+  '[CD0398]' 'Gone Sentinel=C:\GAMES\GONE' 'Gone Sentinel_=GONE.EXE,,,' >>"$SETTINGS"
+
+# Waits for a message box whose text holds the pattern, then answers it with a key.
+answer_box() { # pattern key what
+  local out _
+  for _ in $(seq 75); do
+    out=$(wine "$PROBE" "$SAMPLE_TITLE" | tr -d '\r')
+    if grep -q "$1" <<<"$out"; then
+      press_key "$SAMPLE_TITLE" "$2"
+      return 0
+    fi
+    sleep 0.2
+  done
+  fail "$3: no question came ($out)"
+}
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.6; }
+registry_has() { wine reg query "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$1" >/dev/null 2>&1; }
+settings_have() { tr -d '\r' <"$SETTINGS" | grep -q "^$1"; }
+# Where the Uninstall label and the list rows are in the window.
+UNINSTALL_X=270 UNINSTALL_Y=319
+row_y() { echo $((74 + 18 * ($1 - 1))); }
+
+registry_has "Bolt & Nut Racing Demo" || fail "the setup left no uninstall entry"
+start_menu
+await_menu
+sleep 1
+
+# Bolt & Nut Racing is the second demo of the sample CD.
+click 40 "$(row_y 2)"
+screenshot uninstall_demo_selected "$X" "$Y"
+click $UNINSTALL_X $UNINSTALL_Y
+answer_box "C:\\\\GAMES\\\\BOLTNUT" Return "Bolt & Nut leftovers"
+sleep 1
+screenshot uninstall_demo_done "$X" "$Y"
+[ ! -e "$WINEPREFIX/drive_c/GAMES/BOLTNUT" ] || fail "the Bolt & Nut folder is still there"
+! registry_has "Bolt & Nut Racing Demo" || fail "the Bolt & Nut uninstaller did not run"
+
+# The Installed page: whichever menu entry removes the stale record.
+installed=0
+for k in $(seq 15); do
+  click 630 $((81 + 21 * (k - 1) + 10))
+  if ! settings_have "Gone Sentinel"; then installed=$k; break; fi
+done
+[ "$installed" != 0 ] || fail "no menu entry opened the Installed page"
+screenshot uninstall_installed_page "$X" "$Y"
+settings_have "Kite Runner=" || fail "the Installed page lost Kite Runner's record"
+click 40 "$(row_y 1)"
+click $UNINSTALL_X $UNINSTALL_Y
+answer_box "C:\\\\GAMES\\\\KITE" Return "Kite Runner leftovers"
+sleep 1
+screenshot uninstall_installed_done "$X" "$Y"
+
+[ ! -e "$WINEPREFIX/drive_c/GAMES/KITE" ] || fail "the Kite Runner folder is still there"
+! registry_has "KiteRunnerDemo" || fail "the Kite Runner uninstaller did not run"
+for record in "Kite Runner" "Bolt & Nut Racing" "Gone Sentinel"; do
+  ! settings_have "$record" || fail "$record is still recorded: $(tr -d '\r' <"$SETTINGS")"
+done
+xdotool mousemove --window "$window" 603 460 click 1
+expect_exit "$program" "the Exit label did not end the program"

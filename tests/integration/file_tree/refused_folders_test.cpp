@@ -1,0 +1,57 @@
+// The guards on the prefix's own drive root, Program Files and Windows folders. Only the decision
+// is asked here: a guard that failed would otherwise wipe the prefix all tests share.
+#include <gtest/gtest.h>
+#include <shlobj.h>
+
+#include <string>
+
+#include "uninstall/tree_deletion.h"
+
+namespace zarvo {
+namespace {
+
+std::wstring SystemFolder(int id) {
+  wchar_t path[MAX_PATH];
+  SHGetFolderPathW(nullptr, id, nullptr, 0, path);
+  return std::wstring(path) + L"\\";
+}
+
+std::wstring ShortName(const std::wstring& path) {
+  wchar_t name[MAX_PATH];
+  const DWORD length = GetShortPathNameW(path.c_str(), name, MAX_PATH);
+  return std::wstring(name, length);
+}
+
+TEST(RefusedFolders, SystemFoldersInEverySpelling) {
+  const std::wstring windows = SystemFolder(CSIDL_WINDOWS);
+  const std::wstring programFiles = SystemFolder(CSIDL_PROGRAM_FILES);
+  const TreeDeletion deletion({L"C:\\PROGRAM FILES", programFiles, windows}, [](const std::wstring&) {});
+  const std::wstring refused[] = {L"C:\\",
+                                  L"C:",
+                                  L"C:\\\\",
+                                  L"c:\\.",
+                                  L"C:\\..\\",
+                                  L"C:\\windows\\..",
+                                  L"Z:\\",
+                                  L"\\\\?\\C:\\",
+                                  L"C:\\Program Files\\",
+                                  L"c:\\program files",
+                                  L"C:\\Program Files. \\",
+                                  L"C:\\\\Program Files\\\\",
+                                  ShortName(L"C:\\Program Files\\"),
+                                  programFiles,
+                                  ShortName(programFiles),
+                                  windows,
+                                  ShortName(windows),
+                                  windows + L"..\\windows\\",
+                                  windows + L"system32\\..\\",
+                                  L"C:\\WINDOWS.\\",
+                                  L"C:\\windows . .",
+                                  L"\\\\?\\C:\\windows\\"};
+  for (const std::wstring& folder : refused) EXPECT_TRUE(deletion.Refuses(folder)) << folder;
+  for (const std::wstring& folder : {windows + L"system32\\", SystemFolder(CSIDL_PROGRAM_FILES) + L"Rally\\"})
+    EXPECT_FALSE(deletion.Refuses(folder)) << folder;
+}
+
+}  // namespace
+}  // namespace zarvo

@@ -1,0 +1,192 @@
+// Deleting files and trees as the uninstall flow does, on the real file system.
+#include <string>
+#include <vector>
+
+#include "folder_link.h"
+#include "platform/text_case.h"
+#include "tree_fixture.h"
+
+namespace zarvo::testing {
+namespace {
+
+TEST_F(TreeTest, RemoveFileDeletesReadOnlyHiddenAndSystemFiles) {
+  const std::wstring file = work.WriteFile(L"locked.dat", "x");
+  SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
+  EXPECT_TRUE(form.RemoveFile(file));
+  EXPECT_FALSE(Exists(file));
+  EXPECT_FALSE(form.RemoveFile(file));
+}
+
+TEST_F(TreeTest, RemoveTreeDeletesEverythingBelowWithoutAWord) {
+  const std::wstring game = work.Path() + L"Game";
+  work.WriteFile(L"Game\\GAME.EXE", "exe");
+  const std::wstring readOnly = work.WriteFile(L"Game\\SAVE.DAT", "save");
+  SetFileAttributesW(readOnly.c_str(), FILE_ATTRIBUTE_READONLY);
+  const std::wstring hidden = work.WriteFile(L"Game\\Data\\Maps\\M1.MAP", "map");
+  SetFileAttributesW(hidden.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
+  MakeFolder(game + L"\\Empty");
+  const std::wstring sibling = work.WriteFile(L"Other\\KEEP.TXT", "keep");
+
+  form.RemoveTree(game);
+
+  EXPECT_FALSE(Exists(game));
+  EXPECT_TRUE(Exists(sibling));
+  EXPECT_TRUE(prompts.shown.empty());
+}
+
+TEST_F(TreeTest, AFileInUseIsNamedAndEverythingElseGoes) {
+  const std::wstring game = work.Path() + L"Game\\";
+  work.WriteFile(L"Game\\GAME.EXE");
+  work.WriteFile(L"Game\\Music\\TRACK1.WAV");
+  const std::wstring busy = work.WriteFile(L"Game\\Data\\BUSY.DAT", "open");
+  work.WriteFile(L"Game\\Data\\OTHER.DAT");
+  const HANDLE open = CreateFileW(busy.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(open, INVALID_HANDLE_VALUE);
+
+  form.RemoveTree(game);
+  CloseHandle(open);
+
+  EXPECT_EQ(prompts.shown, (std::vector<Shown>{{L"error", L"Can''t delete file " + busy + L"!"}}));
+  EXPECT_TRUE(Exists(busy));
+  EXPECT_FALSE(Exists(game + L"GAME.EXE"));
+  EXPECT_FALSE(Exists(game + L"Music"));
+  EXPECT_FALSE(Exists(game + L"Data\\OTHER.DAT"));
+}
+
+// The ways of writing a folder that the file system opens as that folder.
+std::vector<std::wstring> Spellings(const std::wstring& folder) {
+  const std::wstring bare = folder.substr(0, folder.size() - 1);
+  const std::wstring name = bare.substr(bare.rfind(L'\\') + 1);
+  wchar_t shortName[MAX_PATH];
+  const DWORD length = GetShortPathNameW(folder.c_str(), shortName, MAX_PATH);
+  std::wstring doubled = bare;
+  for (size_t at = doubled.find(L'\\'); at != std::wstring::npos; at = doubled.find(L'\\', at + 2))
+    doubled.insert(at, 1, L'\\');
+  return {folder,
+          bare,
+          std::wstring(shortName, length),
+          folder + L"..\\" + name + L"\\",
+          doubled + L"\\\\",
+          bare + L".",
+          bare + L". .\\",
+          UpperCaseText(folder)};
+}
+
+TEST_F(TreeTest, GuardedFoldersStayInEverySpelling) {
+  for (const ScratchFolder* guarded : {&windows, &programFiles}) {
+    const std::wstring canary = guarded->WriteFile(L"Sub\\CANARY.TXT", "alive");
+    for (const std::wstring& spelling : Spellings(guarded->Path())) {
+      form.RemoveTree(spelling);
+      EXPECT_TRUE(Exists(canary)) << spelling;
+    }
+  }
+  // Its subfolders are no longer guarded: the test notices a guard that refuses everything.
+  form.RemoveTree(windows.Path() + L"Sub");
+  EXPECT_FALSE(Exists(windows.Path() + L"Sub"));
+}
+
+TEST_F(TreeTest, LinkedFoldersAreNeverEntered) {
+  ScratchFolder outside;
+  const std::wstring kept = outside.WriteFile(L"Saves\\SLOT1.SAV", "precious");
+  work.WriteFile(L"Game\\GAME.EXE");
+  const FolderLink link(work.Path() + L"Game\\Saves", outside.Path() + L"Saves");
+  ASSERT_TRUE(link.Made());
+
+  form.RemoveTree(work.Path() + L"Game\\Saves\\");
+  EXPECT_TRUE(Exists(kept));
+  form.RemoveTree(work.Path() + L"Game\\");
+  EXPECT_TRUE(Exists(kept));
+  EXPECT_FALSE(Exists(work.Path() + L"Game\\GAME.EXE"));
+  EXPECT_TRUE(prompts.shown.empty());
+}
+
+TEST_F(TreeTest, DeleteEmptyBranchClimbsToTheFirstFolderThatHoldsSomething) {
+  const std::wstring top = work.Path() + L"Top";
+  work.WriteFile(L"Top\\README.TXT");
+  const std::wstring marker = work.WriteFile(L"Top\\Mid\\Low\\MsCreate.Dir");
+  SetFileAttributesW(marker.c_str(), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN);
+  work.WriteFile(L"Top\\Mid\\MsCreate.Dir");
+
+  form.DeleteEmptyBranch(top + L"\\Mid\\Low");
+
+  EXPECT_FALSE(Exists(top + L"\\Mid"));
+  EXPECT_TRUE(Exists(top + L"\\README.TXT"));
+}
+
+TEST_F(TreeTest, RemoveStartFolderStaysInsideThePrograms) {
+  const std::wstring canary = start.WriteFile(L"Programs\\Other\\LINK.LNK");
+  const std::wstring above = start.WriteFile(L"Startup\\LINK.LNK");
+  for (const wchar_t* name : {L"", L" ", L"..", L"..\\Startup", L"Other\\..\\..\\Startup", L". .", L"\\Startup"}) {
+    form.RemoveStartFolder(name);
+    EXPECT_TRUE(Exists(canary)) << name;
+    EXPECT_TRUE(Exists(above)) << name;
+  }
+  form.RemoveStartFolder(start.Path() + L"Startup");
+  EXPECT_TRUE(Exists(above));
+
+  start.WriteFile(L"Programs\\Zarvo\\Rally\\RALLY.LNK");
+  form.RemoveStartFolder(L"Zarvo\\Rally");
+  EXPECT_FALSE(Exists(start.Path() + L"Programs\\Zarvo"));
+  EXPECT_TRUE(Exists(canary));
+}
+
+TEST_F(TreeTest, DeleteQuestionAsksAboutExistingFoldersOnly) {
+  form.DeleteQuestion(work.Path() + L"Missing");
+  form.DeleteQuestion(L"");
+  EXPECT_TRUE(prompts.shown.empty());
+
+  const std::wstring file = work.WriteFile(L"Game\\GAME.EXE");
+  prompts.answers = {false, true};
+  form.DeleteQuestion(work.Path() + L"Game");
+  EXPECT_TRUE(Exists(file));
+  form.DeleteQuestion(work.Path() + L"Game");
+  EXPECT_FALSE(Exists(work.Path() + L"Game"));
+  const std::wstring question = L"Would you like to delete all files in " + UpperCaseText(work.Path() + L"Game") +
+                                L" ?";
+  EXPECT_EQ(prompts.shown, (std::vector<Shown>{{L"confirm", question}, {L"confirm", question}}));
+}
+
+// Tells what cursor the program's windows had when a message came.
+class CursorWatch final : public Prompts {
+ public:
+  explicit CursorWatch(const ui::Application& app) : app_(app) {}
+  void Inform(const std::wstring&) override {}
+  void Error(const std::wstring&) override { cursors.push_back(app_.Cursor()); }
+  bool Confirm(const std::wstring&) override { return false; }
+  void Plain(const std::wstring&) override {}
+  int ChooseVersion(const std::wstring&, const std::vector<std::wstring>&) override { return 0; }
+  std::vector<HCURSOR> cursors;
+
+ private:
+  const ui::Application& app_;
+};
+
+TEST(RemoveTree, ShowsTheHourglassWhileItDeletes) {
+  ui::Application app;
+  ScratchFolder windows, work;
+  CursorWatch watch(app);
+  TForm1 form(app, ScratchEnvironment(windows), watch);
+  form.WindowsDir = windows.Path();
+  const std::wstring busy = work.WriteFile(L"Game\\BUSY.DAT");
+  const HANDLE open = CreateFileW(busy.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(open, INVALID_HANDLE_VALUE);
+  form.RemoveTree(work.Path() + L"Game");
+  CloseHandle(open);
+  EXPECT_EQ(watch.cursors, std::vector<HCURSOR>{LoadCursorW(nullptr, IDC_WAIT)});
+  EXPECT_EQ(app.Cursor(), nullptr);
+}
+
+TEST_F(TreeTest, EmptyGuardedFoldersStayWhenTheBranchIsCleanedUp) {
+  const std::wstring game = MakeFolder(programFiles.Path() + L"Game");
+  windows.WriteFile(L"Temp\\MsCreate.Dir");
+  form.DeleteEmptyBranch(game);
+  form.DeleteEmptyBranch(windows.Path() + L"Temp");
+  form.RemoveTree(programFiles.Path());
+  EXPECT_FALSE(Exists(game));
+  EXPECT_FALSE(Exists(windows.Path() + L"Temp"));
+  EXPECT_TRUE(Exists(programFiles.Path()));
+  EXPECT_TRUE(Exists(windows.Path()));
+}
+
+}  // namespace
+}  // namespace zarvo::testing

@@ -1,0 +1,109 @@
+// Files of the CD's menu folder missing or damaged, kind by kind: the pictures of either colour
+// folder, the folders themselves, the JPEG series, the info text. Every page opens, every row is
+// selected and its pictures paged through; what is gone is told by a message that names it, and
+// the menu stays usable.
+#include <windows.h>
+
+#include <functional>
+#include <random>
+
+#include "menu_on_copied_cd.h"
+
+namespace zarvo::testing {
+namespace {
+
+// The files of the menu folder (or one of its folders) whose names end with the extension.
+std::vector<std::wstring> FilesOf(const std::wstring& folder, const std::wstring& extension) {
+  std::vector<std::wstring> names;
+  WIN32_FIND_DATAW found;
+  const HANDLE search = FindFirstFileW((folder + L"*" + extension).c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do {
+    if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(folder + found.cFileName);
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+  return names;
+}
+
+void RemoveFolder(const std::wstring& folder) {
+  for (const std::wstring& file : FilesOf(folder, L"")) DeleteFileW(file.c_str());
+  RemoveDirectoryW(folder.c_str());
+}
+
+// Random bytes of the same length: a file that is there but holds no picture or text.
+void Damage(const std::wstring& file) {
+  std::mt19937 random(static_cast<uint32_t>(file.size()));
+  const HANDLE handle = CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return;
+  std::string bytes(GetFileSize(handle, nullptr), '\0');
+  for (char& b : bytes) b = static_cast<char>(random());
+  DWORD written = 0;
+  WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  CloseHandle(handle);
+}
+
+struct CdCase {
+  const char* label;
+  int colorBits;
+  std::function<void(const std::wstring& menuDir)> spoil;
+  bool told;  // a message is expected
+};
+
+TEST(CdFiles, MissingAndDamagedFilesAreToldAndTheMenuStaysUsable) {
+  const CdCase cases[] = {
+      {"RGB pictures gone", 24,
+       [](const std::wstring& d) {
+         for (const auto& f : FilesOf(d + L"RGB\\", L".BMP")) DeleteFileW(f.c_str());
+       },
+       true},
+      {"RGB folder gone", 24, [](const std::wstring& d) { RemoveFolder(d + L"RGB\\"); }, true},
+      {"256 folder gone on a 256-colour screen", 8, [](const std::wstring& d) { RemoveFolder(d + L"256\\"); },
+       true},
+      {"RGB pictures damaged", 24,
+       [](const std::wstring& d) {
+         for (const auto& f : FilesOf(d + L"RGB\\", L".BMP")) Damage(f);
+       },
+       true},
+      {"256 pictures damaged on a 256-colour screen", 8,
+       [](const std::wstring& d) {
+         for (const auto& f : FilesOf(d + L"256\\", L".BMP")) Damage(f);
+       },
+       true},
+      {"JPEG series gone", 24,
+       [](const std::wstring& d) {
+         for (const auto& f : FilesOf(d, L".JPG")) DeleteFileW(f.c_str());
+       },
+       false},
+      {"JPEG series damaged", 24,
+       [](const std::wstring& d) {
+         for (const auto& f : FilesOf(d, L".JPG")) Damage(f);
+       },
+       true},
+      {"info text gone", 24, [](const std::wstring& d) { DeleteFileW((d + L"info.txt").c_str()); }, true},
+      {"info text damaged", 24, [](const std::wstring& d) { Damage(d + L"info.txt"); }, false},
+  };
+  for (const CdCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    MenuOnCopiedCd menu;
+    c.spoil(menu.MenuDir());
+    menu.form->ColorBits = static_cast<uint8_t>(c.colorBits);
+    const std::vector<std::string> faults = menu.LoadAndBrowse();
+    EXPECT_EQ(faults, std::vector<std::string>());
+    if (c.told) {
+      EXPECT_FALSE(menu.prompts.shown.empty()) << "nothing told what is missing";
+    }
+    for (const Shown& shown : menu.prompts.shown) {
+      if (shown.kind != L"error") continue;
+      EXPECT_NE(shown.text.find(menu.MenuDir()), std::wstring::npos)
+          << "the message names the file: " << std::string(shown.text.begin(), shown.text.end());
+    }
+    // Still usable: the first menu entry opens the Demos page again with its first row selected.
+    menu.form->MainButtonClick(1);
+    EXPECT_EQ(menu.form->CurrentPage, 1);
+    EXPECT_EQ(menu.form->SelectedItem, 1);
+    EXPECT_FALSE(menu.form->DetailBusy);
+  }
+}
+
+}  // namespace
+}  // namespace zarvo::testing

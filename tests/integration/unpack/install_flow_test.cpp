@@ -1,0 +1,147 @@
+// The Install label through to the unpacked item: the destination dialog's choice, the unpacking
+// window, the install record, detection again, and the page shown as it was.
+#include "browser/pages.h"
+#include "core/picture_names.h"
+#include "install/dir.h"
+#include "unpack_fixture.h"
+
+namespace zarvo::testing {
+namespace {
+
+class InstallFlowTest : public UnpackTest {
+ protected:
+  void SetUp() override {
+    UnpackTest::SetUp();
+    form.CdId = L"0700";
+    form.DestinationDir.clear();
+    // The dialog confirms the folder the test chose, or is cancelled when that is empty.
+    form.ShowDestination = [this](TForm3&) { form.DestinationDir = chosen; };
+  }
+
+  // Three demos; the second one's archive holds the game. Its page is open with it selected.
+  CatalogueItem& OfferDemo(const std::vector<RarMember>& members) {
+    CatalogueItem& demo = Offer(kDemosPage, members);
+    demo.GameName = L"GAME.EXE";
+    demo.TypeParam = std::to_wstring(members[0].data.size() + members[1].data.size());
+    Entry(form.DemoTable, 2) = demo;
+    Entry(form.DemoTable, 1) = Item(L"First");
+    Entry(form.DemoTable, 3) = Item(L"Third");
+    // No pictures: the page shows none.
+    for (int n = 1; n <= 3; ++n) Entry(form.DemoTable, n).Picture = kNoPicture;
+    form.DemoCount = 3;
+    Start();
+    ClickRow(2);
+    return Entry(form.DemoTable, 2);
+  }
+
+  std::wstring Recorded(const std::wstring& name) const {
+    return form.SettingsFile->ReadString(L"CD0700", name, L"<none>");
+  }
+
+  std::wstring chosen;
+  const std::vector<RarMember> game{{"GAME.EXE", "the game"}, {"README.TXT", "read me"}};
+};
+
+TEST_F(InstallFlowTest, DemoUnpackedIntoTheChosenFolderIsRecordedAndDetected) {
+  chosen = destination;
+  CatalogueItem& demo = OfferDemo(game);
+  ASSERT_EQ(form.SelectedItem, 2);
+  form.InstallButtonClick();
+
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(Unpacked("GAME.EXE"), "the game");
+  EXPECT_EQ(Recorded(L"Rally"), destination);
+  EXPECT_EQ(demo.InstalledDir, destination);
+  EXPECT_TRUE(demo.CanRun);
+  EXPECT_FALSE(demo.NotInstalled);
+  EXPECT_EQ(form.SelectedItem, 2);
+  EXPECT_EQ(form.FocusZone, 2);
+  EXPECT_TRUE(form.RunButton.Visible());
+  EXPECT_TRUE(prompts.shown.empty());
+}
+
+TEST_F(InstallFlowTest, CancelledDialogUnpacksAndRecordsNothing) {
+  OfferDemo(game);
+  form.InstallButtonClick();
+
+  EXPECT_TRUE(lines.empty()) << "the unpacking window was shown";
+  EXPECT_EQ(Recorded(L"Rally"), L"<none>");
+  EXPECT_EQ(form.CurrentPage, kDemosPage);
+  EXPECT_EQ(form.SelectedItem, 2);
+}
+
+TEST_F(InstallFlowTest, IncompleteUnpackingLeavesNoRecord) {
+  chosen = destination;
+  CatalogueItem& demo = OfferDemo(game);
+  demo.TypeParam = L"1";  // the catalogue promised another size
+  prompts.answers = {false};
+  form.InstallButtonClick();
+
+  // The record got the empty folder, which detection then deleted.
+  EXPECT_EQ(Recorded(L"Rally"), L"<none>");
+  EXPECT_TRUE(demo.NotInstalled);
+  EXPECT_EQ(prompts.shown.size(), 1u);  // the delete question, answered No
+}
+
+// While a setup program runs, the user may open another page; the install's page comes back
+// through its own menu entry, wherever the menu holds it, with the installed item in view.
+TEST_F(InstallFlowTest, PageOfTheInstallComesBackWithTheItemInView) {
+  AddDemos(20);
+  AddFulls(2);
+  for (int n = 1; n <= 20; ++n) Entry(form.DemoTable, n).Picture = kNoPicture;
+  for (int n = 1; n <= 2; ++n) Entry(form.FullTable, n).Picture = kNoPicture;
+  Start();
+  form.WatchedPage = kDemosPage;
+  form.WatchedItem = 18;
+  ClickMenu(kFullsPage);
+  ASSERT_EQ(form.CurrentPage, kFullsPage);
+  form.ShowInstallPageAgain();
+
+  EXPECT_EQ(form.CurrentPage, kDemosPage);
+  EXPECT_EQ(form.MenuEntries[form.CurrentEntry].page, kDemosPage);
+  EXPECT_EQ(form.SelectedItem, 18);
+  EXPECT_LE(form.ListTop, 18);
+  EXPECT_GT(form.ListTop + 15, 18);
+}
+
+TEST_F(InstallFlowTest, TraceNamesWhatIsInstalledFromWhere) {
+  form.TraceInstalls = true;
+  CatalogueItem& demo = OfferDemo(game);
+  form.InstallButtonClick();
+
+  ASSERT_FALSE(prompts.shown.empty());
+  EXPECT_EQ(prompts.shown[0], (Shown{L"plain", demo.InstallDir + L"\\ITEM.RAR "}));
+}
+
+TEST_F(InstallFlowTest, UpdateUnpackedIntoTheGamesFolderSaysSo) {
+  struct Case {
+    const char* what;
+    std::string archive;
+    bool success;
+  };
+  const std::vector<Case> cases{
+      {"whole", StoredRar(game), true},
+      {"cut", StoredRar(game).substr(0, MemberOffset(game, 1) + 40), false},
+  };
+  for (const Case& c : cases) {
+    // The CD's folders are the test's own: CdDrive stands for the CD's root.
+    cd.WriteFile(L"Updates\\GAME\\PATCH.RAR", c.archive);
+    form.CdDrive = cd.Path().substr(0, cd.Path().size() - 1);
+    Entry(form.UpdateTable, 1) = UpdateItem{L"Rally", L"1.1", L"GAME\\PATCH.RAR", L"", 2};
+    form.UpdateCount = 1;
+    form.CurrentPage = kUpdatesPage;
+    form.SelectedItem = 1;
+    form.InstallButton.SetFontColor(RGB(255, 255, 255));
+    chosen = destination;
+    prompts.shown.clear();
+    prompts.answers = {false};
+    form.InstallButtonClick();
+
+    const Shown success{L"inform", form.LoadSpecial(36, destination)};
+    EXPECT_EQ(!prompts.shown.empty() && prompts.shown.back() == success, c.success) << c.what;
+    EXPECT_EQ(Unpacked("GAME.EXE"), "the game") << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace zarvo::testing

@@ -1,0 +1,58 @@
+// Archive errors in the unpacking window: which are shown, which end the
+// unpacking, and how the window then decides whether the unpacking is complete.
+#include "unpack_fixture.h"
+
+namespace zarvo::testing {
+namespace {
+
+std::vector<RarMember> FourFiles(bool damagedSecond = false) {
+  return {
+      {"GAME.EXE", std::string(3000, 'g')},
+      {"LEVEL1.DAT", std::string(5000, '1'), damagedSecond},
+      {"LEVEL2.DAT", std::string(7000, '2')},
+      {"README.TXT", "Read me first.\r\n"},
+  };
+}
+
+TEST_F(UnpackTest, DamagedFileIsReportedAndTheOthersStillComplete) {
+  Offer(kFullsPage, FourFiles(true));
+  form.ShowUnpackWindow();
+
+  EXPECT_EQ(prompts.shown, (std::vector<Shown>{{L"error", L"CRC error, data damaged"}}));
+  EXPECT_EQ(form.DestinationDir, destination);
+  EXPECT_EQ(Unpacked("GAME.EXE"), FourFiles()[0].data);
+  EXPECT_EQ(Unpacked("LEVEL2.DAT"), FourFiles()[2].data);
+  EXPECT_EQ(Unpacked("README.TXT"), FourFiles()[3].data);
+}
+
+TEST_F(UnpackTest, ArchiveUnreadableHalfwayIsReportedAndOfferedForDeletion) {
+  const std::vector<RarMember> members = FourFiles();
+  // Cut in the middle of the third file's data.
+  const std::string whole = StoredRar(members);
+  const std::string cut = whole.substr(0, MemberOffset(members, 2) + 32 + members[2].name.size() + 100);
+  Offer(kFullsPage, members, cut);
+  prompts.answers = {true};
+  form.ShowUnpackWindow();
+
+  ASSERT_GE(prompts.shown.size(), 2u);
+  // Listing finds the cut first, extracting again: each says so.
+  for (size_t n = 0; n + 1 < prompts.shown.size(); ++n) EXPECT_EQ(prompts.shown[n].kind, L"error") << n;
+  EXPECT_EQ(prompts.shown.back(), (Shown{L"confirm", form.LoadSpecial(11, DeleteQuestionPath())}));
+  EXPECT_EQ(form.DestinationDir, L"");
+  EXPECT_EQ(GetFileAttributesW(destination.c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+TEST_F(UnpackTest, MissingArchiveIsReportedAndLeavesTheFolderChosen) {
+  Offer(kDemosPage, FourFiles());
+  DeleteFileW((cd.Path() + L"ITEM\\ITEM.RAR").c_str());
+  form.ShowUnpackWindow();
+
+  ASSERT_EQ(prompts.shown.size(), 1u);
+  EXPECT_EQ(prompts.shown[0].kind, L"error");
+  // Nothing was unpacked: the install goes on and detection finds nothing
+  // installed.
+  EXPECT_EQ(form.DestinationDir, destination);
+}
+
+}  // namespace
+}  // namespace zarvo::testing

@@ -1,0 +1,57 @@
+#include "uninstall/tree_guards.h"
+
+#include <gtest/gtest.h>
+
+namespace zarvo {
+namespace {
+
+using Forms = std::vector<std::wstring>;
+
+TEST(IsRefusedFolder, DrivesAndGuardedFoldersInAnyForm) {
+  const Forms guarded = {L"C:\\PROGRAM FILES", L"C:\\WINDOWS"};
+  const struct {
+    const char* label;
+    const wchar_t* given;
+    Forms forms;
+    bool refused;
+  } cases[] = {
+      {"ItemFolder", L"C:\\GAMES\\RALLY\\", {L"C:\\GAMES\\RALLY"}, false},
+      {"ShortGivenText", L"C:\\", {L"C:\\"}, true},
+      {"RelativeShortText", L"ABC", {L"C:\\WORK\\ABC"}, true},
+      {"DriveWrittenLong", L"C:\\\\\\", {L"C:\\"}, true},
+      {"ShareRoot", L"\\\\server\\share\\", {L"\\\\SERVER\\SHARE"}, true},
+      {"GuardedAsNamed", L"C:\\WINDOWS\\..\\WINDOWS\\", {L"C:\\WINDOWS"}, true},
+      {"GuardedWhereItLies", L"C:\\LINKS\\WIN\\", {L"C:\\LINKS\\WIN", L"C:\\WINDOWS"}, true},
+      {"LinkToDrive", L"C:\\LINKS\\ALL\\", {L"C:\\LINKS\\ALL", L"Z:\\"}, true},
+      {"BelowGuarded", L"C:\\WINDOWS\\TEMP\\", {L"C:\\WINDOWS\\TEMP"}, false},
+      {"UnknownForms", L"C:\\GAMES\\", {}, true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsRefusedFolder(c.given, c.forms, guarded), c.refused) << c.label;
+}
+
+TEST(StaysInsideFolder, RelativeNamesWithoutClimbing) {
+  const struct {
+    const wchar_t* name;
+    bool inside;
+  } cases[] = {
+      {L"Rally", true},
+      {L"Zarvo\\Rally 2", true},
+      {L"Rally.v2", true},
+      {L"..", false},
+      {L"..\\Startup", false},
+      {L"Rally\\..\\..\\x", false},
+      {L"Rally/../../x", false},
+      {L". .", false},
+      {L"...", false},
+      {L"C:\\WINDOWS", false},
+      {L"C:WINDOWS", false},
+      {L"\\WINDOWS", false},
+      {L"/WINDOWS", false},
+      {L"\\\\server\\share", false},
+      {L"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(StaysInsideFolder(c.name), c.inside) << c.name;
+}
+
+}  // namespace
+}  // namespace zarvo
