@@ -12,13 +12,16 @@ MENU="1 11 16 19 7 13 2 4 5 6 3"
 WHITE=255,255,255
 GREY=192,192,192
 
-# Which list rows are grey, by disc and page. The kit puts demos 5, 7 and 10 and full version 3
-# on disc 2; disc 2 lists its demos from its own first one (demo 5). The Shareware, Updates,
-# Readers and Themes lists are grey as a whole on disc 2; the Hot shots stay white.
-declare -A GREY_ROWS=(
-  [1,1]="5 7 10" [1,11]="3" [1,2]="" [1,3]="" [1,6]="" [1,13]="" [1,7]=""
-  [2,1]="2 4 5 7 8 9 10 11 12 13 14 15" [2,11]="1 2" [2,2]="1 2 3 4" [2,3]="1 2 3 4"
-  [2,6]="1 2 3 4" [2,13]="1 2 3" [2,7]=""
+# The list rows of each page, by disc: white (this disc's) | grey (the other disc's); rows past
+# the list are neither. The kit puts demos 5, 7 and 10 and full version 3 on disc 2; disc 2 lists
+# its demos from its own first one (demo 5). The Shareware, Updates, Readers and Themes lists are
+# grey as a whole on disc 2, so are the Trailers; the Hot shots stay white. The disk magazine's,
+# extras' pages have no list: no rows of the page before stay there.
+declare -A ROWS=(
+  [1,1]="1 2 3 4 6 8 9 11 12 13 14 15|5 7 10" [1,11]="1 2|3" [1,2]="1 2 3 4|" [1,3]="1 2 3 4|"
+  [1,6]="1 2 3 4|" [1,13]="1 2 3|" [1,7]="1 2 3|" [1,4]="1 2|" [1,5]="|" [1,19]="|"
+  [2,1]="1 3 6|2 4 5 7 8 9 10 11 12 13 14 15" [2,11]="3|1 2" [2,2]="|1 2 3 4" [2,3]="|1 2 3 4"
+  [2,6]="|1 2 3 4" [2,13]="|1 2 3" [2,7]="1 2 3|" [2,4]="|1 2" [2,5]="|" [2,19]="|"
 )
 # The items whose detail panel is checked: one of the other disc on the Demos page and one on the
 # Full versions page (the same notice), and one of this disc.
@@ -30,11 +33,11 @@ count_colour() { # png colour(r,g,b) width height x y
   convert "$1" -crop "${3}x${4}+${5}+${6}" +repage -fill black +opaque "rgb($2)" \
     -fill white -opaque "rgb($2)" -format '%[fx:int(mean*w*h+0.5)]' info:
 }
-# Rows whose text carries the grey of the other disc (the text only, inside the frames).
-grey_rows() { # png
+# Rows whose text carries this colour (the text only, inside the frames).
+rows_in() { # png colour
   local row list=""
   for row in $(seq 15); do
-    [ "$(count_colour "$1" "$GREY" 88 13 22 "${ROW_TOPS[row - 1]}")" -gt 0 ] && list+="$row "
+    [ "$(count_colour "$1" "$2" 88 13 22 "${ROW_TOPS[row - 1]}")" -gt 0 ] && list+="$row "
   done
   echo "${list% }"
 }
@@ -74,15 +77,15 @@ browse_disc() { # disc
   [ "$mine" -gt 0 ] || fail "disc $disc: its own mark is missing"
   [ "$theirs" = 0 ] || fail "disc $disc: the other disc's mark shows"
 
-  local k=0 page png expected
+  local k=0 page png expected seen
   for page in $MENU; do
     k=$((k + 1))
     menu_click "$k"
     png=$(shot "two_disc_${disc}_${k}_page${page}")
-    if [ -n "${GREY_ROWS[$disc,$page]+set}" ]; then
-      expected=${GREY_ROWS[$disc,$page]}
-      [ "$(grey_rows "$png")" = "$expected" ] ||
-        fail "$png: grey rows '$(grey_rows "$png")', expected '$expected'"
+    seen="$(rows_in "$png" "$WHITE")|$(rows_in "$png" "$GREY")"
+    if [ -n "${ROWS[$disc,$page]+set}" ]; then
+      expected=${ROWS[$disc,$page]}
+      [ "$seen" = "$expected" ] || fail "$png: rows white|grey '$seen', expected '$expected'"
     fi
   done
 

@@ -28,9 +28,11 @@ answer_directx() {
   press_key "$SAMPLE_TITLE" Return
 }
 
+# The place on the screen: xwininfo's absolute corner holds inside a virtual desktop too, where
+# xdotool counts the desktop window's offset twice.
 geometry_of() { # window: prints x,y,width,height
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  echo "$X,$Y,$WIDTH,$HEIGHT"
+  xwininfo -id "$1" | awk -F: '/Absolute upper-left X/ {x = $2 + 0} /Absolute upper-left Y/ {y = $2 + 0}
+    /^ *Width/ {w = $2 + 0} /^ *Height/ {h = $2 + 0} END {print x "," y "," w "," h}'
 }
 
 # Ends the menu through its Exit label; what it saved is then in $written. (Not in a subshell: the
@@ -39,4 +41,25 @@ exit_and_read_settings() {
   xdotool mousemove --window "$window" 603 460 click 1
   expect_exit "$program" "the Exit label did not end the program"
   written=$(tr -d '\r' <"$WINEPREFIX/drive_c/windows/zarvo.ini")
+}
+
+# Every program of the prefix runs inside one Wine virtual desktop of this size, where a program's
+# display-mode change really resizes the screen (a bare Xvfb screen refuses other sizes). The
+# desktop is made when the prefix's server starts, so the server is restarted.
+use_virtual_desktop() { # width x height
+  wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /t REG_SZ /d Default /f >/dev/null 2>&1
+  wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /t REG_SZ /d "$1" /f >/dev/null 2>&1
+  wineserver -k || true
+  wineserver -w
+}
+
+# The screen's size as another program sees it, and as the desktop's X window has it; fails
+# unless both are the expected size.
+expect_screen() { # WxH when
+  local seen desktop
+  seen=$(wine "$PROBE" --screen | tr -d '\r')
+  [ "$seen" = "screen: $1" ] || fail "$2: the screen is ${seen#screen: } instead of $1"
+  desktop=$(xdotool search --name '^Default - Wine desktop$' | head -n1) || fail "$2: no desktop window"
+  eval "$(xdotool getwindowgeometry --shell "$desktop")"
+  [ "${WIDTH}x$HEIGHT" = "$1" ] || fail "$2: the desktop window is ${WIDTH}x$HEIGHT instead of $1"
 }

@@ -20,6 +20,16 @@ list_sum() { convert "$1" -crop 100x270+20+62 +repage -format '%#' info:; }
 name_sum() { convert "$1" -crop 310x12+197+63 +repage -format '%#' info:; }
 picture_sum() { convert "$1" -crop 200x150+255+87 +repage -format '%#' info:; }
 
+# The viewer shows the CD's 640x480 pictures as they are: the screenshot matches the picture
+# decoded here, all but a few pixels within JPEG decoders' differences (another picture of the
+# series differs in about a quarter of them).
+shows_picture() { # png jpeg
+  local differing
+  differing=$(compare -metric AE -fuzz 10% "$1" "$PWD/ZARVO/$2" null: 2>&1) || true
+  [[ $differing =~ ^[0-9]+$ ]] && [ "$differing" -le 3000 ] ||
+    fail "$1: the viewer does not show $2 (${differing} pixels differ)"
+}
+
 step=0
 shot() { # what
   step=$((step + 1))
@@ -77,13 +87,11 @@ wait_for_window "$VIEWER_TITLE" 25 >/dev/null || fail "Enter in the picture zone
 sleep 0.5
 shot viewer
 # The first picture of the series fills the window where the menu was.
-[ "$(pixel "$LAST" 500 30)" != "$(pixel "$small_png" 500 30)" ] || fail "$LAST: the viewer shows no picture"
-[ "$(pixel "$LAST" 600 300)" != "$(pixel "$small_png" 600 300)" ] || fail "$LAST: the viewer shows no picture"
+shows_picture "$LAST" RALLY01.JPG
 # The viewer pages with its own keys (on release), then Escape closes it.
 key Right
 shot viewer_next
-[ "$(convert "$LAST" -format '%#' info:)" != "$(convert "$SHOTS/keys_$((step - 1))_viewer.png" -format '%#' info:)" ] ||
-  fail "$LAST: Right did not show the next picture"
+shows_picture "$LAST" RALLY02.JPG
 key Escape
 for _ in $(seq 25); do wine "$PROBE" "$VIEWER_TITLE" >/dev/null 2>&1 || break; sleep 0.2; done
 ! wine "$PROBE" "$VIEWER_TITLE" >/dev/null 2>&1 || fail "Escape did not close the viewer"

@@ -1,6 +1,8 @@
 // Prints what a user would read in a top-level window: its title, client size and the texts of
 // its child controls (a message box's text, its buttons). Used from the end-to-end scripts.
 //   window_probe <title>   exit code 1 when no visible window has that title
+//   window_probe --screen  the screen's size as this process sees it (a display-mode change of
+//                          another program shows here)
 #include <windows.h>
 
 #include <cstdio>
@@ -49,6 +51,10 @@ BOOL CALLBACK FindVisible(HWND window, LPARAM param) {
 
 int wmain(int argc, wchar_t** argv) {
   if (argc < 2) return 2;
+  if (std::wstring(argv[1]) == L"--screen") {
+    std::printf("screen: %dx%d\n", GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    return 0;
+  }
   Search search{argv[1]};
   EnumWindows(FindVisible, reinterpret_cast<LPARAM>(&search));
   if (!search.found) return 1;
