@@ -15,13 +15,13 @@ GREY=192,192,192
 # The list rows of each page, by disc: white (this disc's) | grey (the other disc's); rows past
 # the list are neither. The kit puts demos 5, 7 and 10 and full version 3 on disc 2; disc 2 lists
 # its demos from its own first one (demo 5). The Shareware, Updates, Readers and Themes lists are
-# grey as a whole on disc 2, so are the Trailers; the Hot shots stay white. The disk magazine's,
-# extras' pages have no list: no rows of the page before stay there.
+# grey as a whole on disc 2, so are the Trailers and the extras; the Hot shots stay white. The disk
+# magazine, which disc 2 carries, has its one row grey on disc 1 and white on disc 2.
 declare -A ROWS=(
   [1,1]="1 2 3 4 6 8 9 11 12 13 14 15|5 7 10" [1,11]="1 2|3" [1,2]="1 2 3 4|" [1,3]="1 2 3 4|"
-  [1,6]="1 2 3 4|" [1,13]="1 2 3|" [1,7]="1 2 3|" [1,4]="1 2|" [1,5]="|" [1,19]="|"
+  [1,6]="1 2 3 4|" [1,13]="1 2 3|" [1,7]="1 2 3|" [1,4]="1 2|" [1,5]="|1" [1,19]="1 2 3|"
   [2,1]="1 3 6|2 4 5 7 8 9 10 11 12 13 14 15" [2,11]="3|1 2" [2,2]="|1 2 3 4" [2,3]="|1 2 3 4"
-  [2,6]="|1 2 3 4" [2,13]="|1 2 3" [2,7]="1 2 3|" [2,4]="|1 2" [2,5]="|" [2,19]="|"
+  [2,6]="|1 2 3 4" [2,13]="|1 2 3" [2,7]="1 2 3|" [2,4]="|1 2" [2,5]="1|" [2,19]="|1 2 3"
 )
 # The items whose detail panel is checked: one of the other disc on the Demos page and one on the
 # Full versions page (the same notice), and one of this disc.
