@@ -1,5 +1,6 @@
 // Full-screen display mode and its suspension while the program is inactive.
 #include "browser/zarvo_f.h"
+#include "core/display_scale.h"
 
 namespace zarvo {
 
@@ -18,6 +19,7 @@ void TForm1::SetFullScreen() {
     Maximize();
   }
   // The window left where it stood on the desktop would hang off the small screen.
+  SetScaled(false);
   SetPosition(0, 0);
   App().RestoreTopMosts();
 }
@@ -35,8 +37,27 @@ void TForm1::RestoreScreen() {
   App().NormalizeTopMosts();
   ClientWidth = 640;
   ClientHeight = 480;
+  SetScaled(true);
   SetClientSize(ClientWidth, ClientHeight);
   CenterOnScreen();
+}
+
+// Full screen keeps 640x480: a new scale shows when the window comes back.
+void TForm1::ApplyDisplayScale() {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(Handle(), MONITOR_DEFAULTTOPRIMARY), &monitor);
+  const RECT& work = monitor.rcWork;
+  App().SetScale(EffectiveScale(ScaleSetting, work.right - work.left, work.bottom - work.top));
+  if (FullScreen) return;
+  SetScaled(true);
+  CenterOnScreen();
+}
+
+void TForm1::StepDisplayScale() {
+  ScaleSetting = NextScaleSetting(ScaleSetting);
+  SettingsFile->WriteInteger(L"Main", L"Scale", ScaleSetting);
+  ApplyDisplayScale();
 }
 
 bool TForm1::TakeDisplay(HWND window, const std::wstring& failure) {

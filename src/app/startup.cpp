@@ -3,6 +3,7 @@
 
 #include "app/menu_font.h"
 #include "browser/zarvo_f.h"
+#include "core/display_scale.h"
 #include "core/start_rules.h"
 #include "core/text_helpers.h"
 #include "platform/files.h"
@@ -73,6 +74,8 @@ bool TForm1::FormCreate() {
   DisplayLanguage = SettingsFile->ReadInteger(L"Main", L"Language3", 10);
   FullScreen = SettingsFile->ReadBool(L"Main", L"FullScreen", false);
   Draggable = SettingsFile->ReadBool(L"Main", L"Draggable", true);
+  ScaleSetting = SettingsFile->ReadInteger(L"Main", L"Scale", kAutomaticScale);
+  ApplyDisplayScale();
   if (SettingsFile->ReadInteger(L"Main", L"DontApplyFix0798", 0) == 0) AdjustAutorunPolicy();
   MarkStartStep("settings read, autorun policy");
 

@@ -97,7 +97,7 @@ void TForm4::FormCreate() {
   if (Main.FullScreen) {
     SetPosition(kOffsetLeft, kOffsetTop);
   } else {
-    SetPosition(Main.Left() + kOffsetLeft, Main.Top() + kOffsetTop);
+    PlaceOver(Main, kOffsetLeft, kOffsetTop);
   }
 }
 

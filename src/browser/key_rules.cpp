@@ -25,6 +25,10 @@ bool IsDisplaySwitchKey(WORD key, ui::ShiftState shift) {
   return key == VK_RETURN && (shift & (ui::Shift | ui::Ctrl | ui::Alt)) == ui::Alt;
 }
 
+bool IsScaleStepKey(WORD key, ui::ShiftState shift) {
+  return key == VK_F11 && (shift & (ui::Shift | ui::Ctrl | ui::Alt)) == 0;
+}
+
 ListPosition ListKeyPosition(ZoneKey key, ListPosition from, int32_t count) {
   switch (key) {
     case ZoneKey::Home: return {1, 1};

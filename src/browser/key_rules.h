@@ -22,6 +22,9 @@ bool IsLetterKey(WORD key);
 // Enter with Alt as the only shift key held switches the display mode; Ctrl+Alt+Enter does not.
 bool IsDisplaySwitchKey(WORD key, ui::ShiftState shift);
 
+// F11 alone steps the windows' scale on large screens.
+bool IsScaleStepKey(WORD key, ui::ShiftState shift);
+
 // One press of Page Up or Page Down moves the selection by this many items.
 inline constexpr int32_t kPageStep = 14;
 

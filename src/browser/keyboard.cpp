@@ -18,6 +18,11 @@ void TForm1::FormKeyDown(WORD& key, ui::ShiftState shift) {
     LetterKey(key);
     return;
   }
+  if (IsScaleStepKey(key, shift)) {
+    key = 0;
+    StepDisplayScale();
+    return;
+  }
   if (IsDisplaySwitchKey(key, shift)) {
     const bool toFullScreen = !FullScreen;
     if (SwitchDisplayMode) {

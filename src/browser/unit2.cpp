@@ -68,10 +68,7 @@ TForm2::TForm2(TForm1& main) : ui::Form(main.App()), Main(main) {
   OnClose = [this] { Close(); };
   OnMessage = [this](UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
     if (message != WM_SETCURSOR || LOWORD(lParam) != HTCLIENT || App().Cursor() != nullptr) return false;
-    POINT point{};
-    GetCursorPos(&point);
-    ScreenToClient(Handle(), &point);
-    if (!SetCursorAt(point)) return false;
+    if (!SetCursorAt(CursorPosition())) return false;
     result = TRUE;
     return true;
   };
@@ -81,7 +78,7 @@ TForm2::TForm2(TForm1& main) : ui::Form(main.App()), Main(main) {
 
 void TForm2::FormCreate() {
   SetClientSize(640, 480);
-  SetPosition(Main.Left(), Main.Top());
+  PlaceOver(Main, 0, 0);
   ViewerReady = true;
   PictureName = Main.CurrentItemPicture();
   const HINSTANCE module = GetModuleHandleW(nullptr);
@@ -203,8 +200,10 @@ void TForm2::FormClose() {
 void TForm2::SetFullScreen() {
   if (!Main.TakeDisplay(Handle(), L"DirectX Init Failed")) return;
   HoldsDisplay = true;
-  Main.SetPosition(0, 0);
-  SetPosition(0, 0);
+  for (ui::Form* form : {static_cast<ui::Form*>(&Main), static_cast<ui::Form*>(this)}) {
+    form->SetScaled(false);
+    form->SetPosition(0, 0);
+  }
   if (Minimized()) {
     App().Restore();
     Maximize();
@@ -215,6 +214,7 @@ void TForm2::RestoreScreen() {
   if (!Main.GiveBackDisplay(Handle())) return;
   HoldsDisplay = false;
   for (ui::Form* form : {static_cast<ui::Form*>(&Main), static_cast<ui::Form*>(this)}) {
+    form->SetScaled(true);
     form->SetClientSize(640, 480);
     form->CenterOnScreen();
   }

@@ -78,6 +78,11 @@ class TForm1 : public ui::Form, public CatalogueTables {
   // failure was shown and FullScreen is off). GiveBackDisplay: false when there was nothing to do.
   bool TakeDisplay(HWND window, const std::wstring& failure);
   bool GiveBackDisplay(HWND window);
+  // The whole-number scale of the windows on large screens: ScaleSetting is the user's choice
+  // ([Main] Scale: 0 automatic, 1 to 4), written only when the user steps it (F11).
+  int32_t ScaleSetting = 0;
+  void ApplyDisplayScale();
+  void StepDisplayScale();
   std::unique_ptr<DirectDraw> DirectDrawObject;
   // Makes DirectDrawObject; tests put a DirectDraw of their own here.
   DirectDrawFactory CreateDirectDrawObject = &CreateDirectDraw;

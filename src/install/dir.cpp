@@ -70,7 +70,7 @@ void TForm3::GiveDialogFrame() {
   const DWORD exStyle = WS_EX_DLGMODALFRAME;
   SetWindowLongW(Handle(), GWL_STYLE, static_cast<LONG>(style));
   SetWindowLongW(Handle(), GWL_EXSTYLE, static_cast<LONG>(exStyle));
-  RECT frame{0, 0, kClientWidth, kClientHeight};
+  RECT frame = WindowRect(RECT{0, 0, kClientWidth, kClientHeight});
   AdjustWindowRectEx(&frame, style, FALSE, exStyle);
   SetWindowPos(Handle(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
@@ -119,7 +119,7 @@ void TForm3::TabFrom(const ui::NativeControl& control, bool backwards) {
 std::wstring TForm3::Text(int n) const { return Main.LoadString(Language * 100 + n); }
 
 void TForm3::FormCreate() {
-  SetPosition(Main.Left() + kOffsetLeft, Main.Top() + kOffsetTop);
+  PlaceOver(Main, kOffsetLeft, kOffsetTop);
   Image1.Assign(Main.BackgroundImage);
   Language = static_cast<uint8_t>(Main.DisplayLanguage);
   const CatalogueItem* item = Main.SelectedCatalogueItem();

@@ -82,7 +82,7 @@ TUnpackForm::TUnpackForm(TForm1& main, Prompts& ask) : ui::Form(main.App()), Mai
 }
 
 void TUnpackForm::FormCreate() {
-  SetPosition(Main.Left() + kOffsetLeft, Main.Top() + kOffsetTop);
+  PlaceOver(Main, kOffsetLeft, kOffsetTop);
   Main.App().ProcessMessages();
   Tally = {};
   if (const CatalogueItem* item = UnpackedItem()) {

@@ -46,6 +46,11 @@ class Application : public WindowHost {
   HCURSOR Cursor() const { return cursor_; }
   void SetCursor(HCURSOR cursor);
 
+  // The whole-number scale at which scaled forms show themselves on large screens; forms created
+  // afterwards take it.
+  int Scale() const { return scale_; }
+  void SetScale(int scale) { scale_ = scale < 1 ? 1 : scale; }
+
   // Reported by the forms.
   void FormActivated(const Form& form);
   void ActivationChanged(bool active);
@@ -57,6 +62,7 @@ class Application : public WindowHost {
   void Dispatch(MSG& message);
   HWND ActiveForm() const;
 
+  int scale_ = 1;
   bool active_ = false;
   bool terminated_ = false;
   bool quitReceived_ = false;

@@ -40,4 +40,16 @@ HFONT CachedFont(const Font& font) {
   return cache.Get(font);
 }
 
+HFONT ScaledControlFont(int scale) {
+  static std::map<int, HFONT> fonts;
+  if (auto known = fonts.find(scale); known != fonts.end()) return known->second;
+  LOGFONTW face{};
+  GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof face, &face);
+  face.lfHeight *= scale;
+  face.lfWidth *= scale;
+  HFONT handle = CreateFontIndirectW(&face);
+  fonts.emplace(scale, handle);
+  return handle;
+}
+
 }  // namespace zarvo::ui

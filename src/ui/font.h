@@ -23,4 +23,7 @@ struct Font {
 // be kept selected anywhere; there are only as many as distinct faces, sizes and styles.
 HFONT CachedFont(const Font& font);
 
+// The system's font for dialog controls enlarged by a whole-number scale; kept as CachedFont's.
+HFONT ScaledControlFont(int scale);
+
 }  // namespace zarvo::ui

@@ -7,6 +7,7 @@
 #include "ui/control.h"
 #include "ui/hint.h"
 #include "ui/native_control.h"
+#include "ui/scaling.h"
 #include "ui/timer.h"
 
 namespace zarvo::ui {
@@ -17,11 +18,6 @@ bool Handles(const Control& control, MouseButton button) {
   if (button == MouseButton::Left) return static_cast<bool>(control.OnClick);
   if (button == MouseButton::Right) return static_cast<bool>(control.OnRightClick);
   return false;
-}
-
-// Signed: with the mouse captured, positions left of or above the window are negative.
-POINT MessagePoint(LPARAM lParam) {
-  return POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
 }
 
 // Sets a flag (painting, modal) for a scope and clears it however the handlers inside end.
@@ -73,7 +69,7 @@ bool IsTopMost(HWND window) {
 
 }  // namespace
 
-Form::Form(Application& application) : application_(application) {
+Form::Form(Application& application) : application_(application), scale_(application.Scale()) {
   CreateHostWindow(L"ZarvoForm", 0, WS_POPUP | WS_CLIPCHILDREN, application.Handle());
   SetClientSize(640, 480);
 }
@@ -110,8 +106,26 @@ int Form::Top() const {
 
 void Form::SetClientSize(int width, int height) {
   // Borderless: the window is exactly its client area.
-  SetWindowPos(Handle(), nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(Handle(), nullptr, 0, 0, width * scale_, height * scale_, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   Resized(width, height);
+}
+
+void Form::SetScaled(bool scaled) { ApplyScale(scaled ? application_.Scale() : 1); }
+
+void Form::ApplyScale(int scale) {
+  if (scale == scale_) return;
+  RECT window{};
+  GetWindowRect(Handle(), &window);
+  const int width = ClientWidth();
+  const int height = ClientHeight();
+  const int oldScale = scale_;
+  scale_ = scale;
+  SetClientSize(width, height);
+  // Halves of the growth rounded the same way on every change, so a change back returns exactly.
+  const int left = window.left - width * (scale - oldScale) / 2;
+  const int top = window.top - height * (scale - oldScale) / 2;
+  SetPosition(left, top);
+  Invalidate();
 }
 
 void Form::SetPosition(int left, int top) {
@@ -119,9 +133,27 @@ void Form::SetPosition(int left, int top) {
 }
 
 void Form::CenterOnScreen() {
-  const double left = (GetSystemMetrics(SM_CXSCREEN) - ClientWidth()) / 2.0;
-  const double top = (GetSystemMetrics(SM_CYSCREEN) - ClientHeight()) / 2.0;
+  const double left = (GetSystemMetrics(SM_CXSCREEN) - ClientWidth() * scale_) / 2.0;
+  const double top = (GetSystemMetrics(SM_CYSCREEN) - ClientHeight() * scale_) / 2.0;
   SetPosition(static_cast<int>(std::nearbyint(left)), static_cast<int>(std::nearbyint(top)));
+}
+
+void Form::PlaceOver(const Form& owner, int offsetLeft, int offsetTop) {
+  SetPosition(owner.Left() + offsetLeft * owner.Scale(), owner.Top() + offsetTop * owner.Scale());
+}
+
+POINT Form::CursorPosition() const {
+  POINT point{};
+  GetCursorPos(&point);
+  ScreenToClient(Handle(), &point);
+  return ClientPointAt(point, scale_);
+}
+
+RECT Form::WindowRect(const RECT& client) const { return WindowRectOf(client, scale_); }
+
+// Signed: with the mouse captured, positions left of or above the window are negative.
+POINT Form::ClientPoint(LPARAM lParam) const {
+  return ClientPointAt(POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))}, scale_);
 }
 
 bool Form::Visible() const { return IsWindowVisible(Handle()) != FALSE; }
@@ -133,7 +165,10 @@ void Form::Restore() { ShowWindow(Handle(), SW_RESTORE); }
 bool Form::Minimized() const { return IsIconic(Handle()) != FALSE; }
 
 void Form::Invalidate() { InvalidateRect(Handle(), nullptr, FALSE); }
-void Form::Invalidate(const RECT& rect) { InvalidateRect(Handle(), &rect, FALSE); }
+void Form::Invalidate(const RECT& rect) {
+  const RECT window = WindowRectOf(rect, scale_);
+  InvalidateRect(Handle(), &window, FALSE);
+}
 void Form::Update() { UpdateWindow(Handle()); }
 
 void Form::Repaint() {
@@ -143,8 +178,7 @@ void Form::Repaint() {
 
 void Form::ShowBuffer(const RECT& rect) {
   HDC dc = GetDC(Handle());
-  BitBlt(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, buffer_.Dc(), rect.left,
-         rect.top, SRCCOPY);
+  BlitScaled(dc, buffer_, rect, scale_);
   ReleaseDC(Handle(), dc);
 }
 
@@ -219,12 +253,19 @@ void Form::Resized(int width, int height) {
 void Form::Paint() {
   HRGN region = CreateRectRgn(0, 0, 0, 0);
   GetUpdateRgn(Handle(), region, FALSE);
+  if (scale_ > 1) {
+    // Whole client pixels: what gets recomposed is also what gets shown.
+    HRGN client = ClientRegionOver(region, scale_);
+    HRGN whole = WindowRegionOf(client, scale_);
+    InvalidateRgn(Handle(), whole, FALSE);
+    DeleteObject(whole);
+    DeleteObject(region);
+    region = client;
+  }
   PAINTSTRUCT paint{};
   HDC dc = BeginPaint(Handle(), &paint);
   Compose(region);
-  const RECT& area = paint.rcPaint;
-  BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, buffer_.Dc(), area.left,
-         area.top, SRCCOPY);
+  BlitScaled(dc, buffer_, ClientRectOver(paint.rcPaint, scale_), scale_);
   EndPaint(Handle(), &paint);
   DeleteObject(region);
 }
@@ -331,22 +372,22 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
       return 1;  // the repaint covers every pixel
     case WM_SIZE:
-      Resized(LOWORD(lParam), HIWORD(lParam));
+      Resized(LOWORD(lParam) / scale_, HIWORD(lParam) / scale_);
       return 0;
     case WM_MOUSEMOVE:
-      MouseMoved(wParam, MessagePoint(lParam));
+      MouseMoved(wParam, ClientPoint(lParam));
       return 0;
     case WM_LBUTTONDOWN:
-      ButtonPressed(MouseButton::Left, wParam, MessagePoint(lParam));
+      ButtonPressed(MouseButton::Left, wParam, ClientPoint(lParam));
       return 0;
     case WM_RBUTTONDOWN:
-      ButtonPressed(MouseButton::Right, wParam, MessagePoint(lParam));
+      ButtonPressed(MouseButton::Right, wParam, ClientPoint(lParam));
       return 0;
     case WM_LBUTTONUP:
-      ButtonReleased(MouseButton::Left, wParam, MessagePoint(lParam));
+      ButtonReleased(MouseButton::Left, wParam, ClientPoint(lParam));
       return 0;
     case WM_RBUTTONUP:
-      ButtonReleased(MouseButton::Right, wParam, MessagePoint(lParam));
+      ButtonReleased(MouseButton::Right, wParam, ClientPoint(lParam));
       return 0;
     case WM_CAPTURECHANGED:
       if (reinterpret_cast<HWND>(lParam) != Handle()) pressed_ = nullptr;

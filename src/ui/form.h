@@ -5,6 +5,8 @@
 // and puts it on the screen; drawing on a paint box between repaints goes into the buffer and to
 // the screen directly (see Canvas). Mouse messages go to the topmost visible control under the
 // pointer that has a handler for them.
+// On large screens the window shows the buffer enlarged by a whole number (the form's scale) with
+// every pixel repeated; everything else, mouse positions included, stays in buffer pixels.
 #include <windows.h>
 
 #include <functional>
@@ -36,6 +38,12 @@ class Form : public WindowHost {
   COLORREF Color() const { return color_; }
   void SetColor(COLORREF color);
 
+  // The scale the window shows the buffer at: the application's while the form is scaled (as it
+  // is from its creation), else 1. Changing it keeps the client size and the window's centre.
+  int Scale() const { return scale_; }
+  void SetScaled(bool scaled);
+
+  // Window positions and sizes on the screen are in screen pixels.
   int Left() const;
   int Top() const;
   int ClientWidth() const { return buffer_.Width(); }
@@ -44,6 +52,13 @@ class Form : public WindowHost {
   void SetPosition(int left, int top);
   // Centres the window on the screen, halves rounded to the even pixel.
   void CenterOnScreen();
+  // Places the window at an offset in client units from the top left corner of another form's
+  // window, so that it keeps its place over that form at any scale.
+  void PlaceOver(const Form& owner, int offsetLeft, int offsetTop);
+  // Where the mouse pointer is, in client units.
+  POINT CursorPosition() const;
+  // A rectangle of client units in the window's own pixels.
+  RECT WindowRect(const RECT& client) const;
 
   bool Visible() const;
   void Show();
@@ -104,6 +119,9 @@ class Form : public WindowHost {
   void Compose(HRGN region);
   void RunModalLoop();
   void Resized(int width, int height);
+  void ApplyScale(int scale);
+  // The window's pixels of a mouse message, in client units.
+  POINT ClientPoint(LPARAM lParam) const;
   // The topmost visible control under the point for which handles() is true, or nullptr.
   Control* ControlAt(POINT point, const std::function<bool(const Control&)>& handles) const;
   void MouseMoved(WPARAM keys, POINT point);
@@ -113,6 +131,7 @@ class Form : public WindowHost {
 
   Application& application_;
   Surface buffer_;
+  int scale_ = 1;
   COLORREF color_ = GetSysColor(COLOR_BTNFACE);
   bool painting_ = false;
   bool modal_ = false;

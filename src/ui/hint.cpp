@@ -48,13 +48,14 @@ void Hint::Track(const Control* control, POINT point) {
   if (control != nullptr && (!control->ShowHint() || control->Hint().empty())) control = nullptr;
   if (control != current_) {
     SendMessageW(tooltip_, TTM_POP, 0, 0);
-    SetTool(control != nullptr ? control->BoundsRect() : RECT{}, control != nullptr ? control->Hint() : L"");
+    SetTool(control != nullptr ? form_.WindowRect(control->BoundsRect()) : RECT{},
+            control != nullptr ? control->Hint() : L"");
     current_ = control;
   }
   MSG message{form_.Handle(),
               WM_MOUSEMOVE,
               0,
-              MAKELPARAM(point.x, point.y),
+              MAKELPARAM(point.x * form_.Scale(), point.y * form_.Scale()),
               static_cast<DWORD>(GetMessageTime()),
               {}};
   GetCursorPos(&message.pt);

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "ui/font.h"
 #include "ui/form.h"
 #include "ui/window_host.h"
 
@@ -18,6 +19,9 @@ NativeControl::NativeControl(Form& owner, const wchar_t* className, DWORD style)
                             nullptr, GetModuleHandleW(nullptr), nullptr);
   SetPropW(handle_, kWrapperProperty, this);
   SetWindowSubclass(handle_, &NativeControl::Subclass, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+  // Enlarged with the form; at scale 1 the control keeps the system's choice.
+  if (owner.Scale() > 1)
+    SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(ScaledControlFont(owner.Scale())), FALSE);
 }
 
 NativeControl::~NativeControl() {
@@ -42,7 +46,9 @@ NativeControl* NativeControl::FromHandle(HWND window) {
 
 void NativeControl::SetBounds(int left, int top, int width, int height) {
   bounds_ = RECT{left, top, left + width, top + height};
-  SetWindowPos(handle_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  const RECT window = owner_.WindowRect(bounds_);
+  SetWindowPos(handle_, nullptr, window.left, window.top, window.right - window.left, window.bottom - window.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 bool NativeControl::Visible() const { return (GetWindowLongW(handle_, GWL_STYLE) & WS_VISIBLE) != 0; }

@@ -22,7 +22,9 @@ void FillItems(HWND control, UINT resetMessage, UINT addMessage, const std::vect
 }  // namespace
 
 void SetControlFont(NativeControl& control, const Font& font) {
-  SendMessageW(control.Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(CachedFont(font)), TRUE);
+  Font scaled = font;
+  scaled.Height *= control.Owner().Scale();
+  SendMessageW(control.Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(CachedFont(scaled)), TRUE);
 }
 
 PushButton::PushButton(Form& owner) : NativeControl(owner, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP) {}

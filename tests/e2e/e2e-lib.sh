@@ -42,6 +42,10 @@ log() { echo "$*" >&2; }
 WINESERVER_OWNED=1
 unset DISPLAY
 start_display "${E2E_SCREEN:-1024x768x24}"
+# The whole-number scale the menu is expected at on that screen (1 on the default one).
+SCALE=${E2E_SCALE:-1}
+# A position or size of the 640x480 menu in screen pixels at that scale.
+scaled() { echo $(($1 * SCALE)); }
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -56,7 +60,7 @@ wait_for_window() { # title [tries of 0.2 s]
 }
 
 screenshot() { # name x y
-  import -silent -window root -crop "640x480+${2:-0}+${3:-0}" +repage "$SHOTS/$1.png"
+  import -silent -window root -crop "$(scaled 640)x$(scaled 480)+${2:-0}+${3:-0}" +repage "$SHOTS/$1.png"
   echo "screenshot: $SHOTS/$1.png"
 }
 

@@ -41,6 +41,19 @@ TEST(KeyRules, AltEnterAloneSwitchesTheDisplay) {
     EXPECT_EQ(IsDisplaySwitchKey(c.key, static_cast<ui::ShiftState>(c.shift)), c.switches) << c.key << "/" << c.shift;
 }
 
+TEST(KeyRules, F11AloneStepsTheScale) {
+  const struct {
+    WORD key;
+    int shift;
+    bool steps;
+  } cases[] = {
+      {VK_F11, ui::NoShift, true}, {VK_F11, ui::LeftButton, true}, {VK_F11, ui::Alt, false},  {VK_F11, ui::Ctrl, false},
+      {VK_F11, ui::Shift, false},  {VK_F12, ui::NoShift, false},   {'S', ui::NoShift, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(IsScaleStepKey(c.key, static_cast<ui::ShiftState>(c.shift)), c.steps) << c.key << "/" << c.shift;
+}
+
 TEST(KeyRules, PageKeysMoveByFourteenAndKeepTheListFull) {
   const struct {
     ZoneKey key;

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# On a large screen the menu opens at twice its size, centred, showing exactly what it shows at
+# scale 1 with every pixel doubled; F11 steps its scale through the choices, each kept in the
+# settings file and shown at once, and the enlarged window still drags.
+export E2E_SCREEN=${E2E_SCREEN:-2560x1440x24}
+export E2E_SCALE=2
+source "$(dirname "$0")/../e2e-lib.sh"
+read -r SCREEN_W SCREEN_H < <(tr 'x' ' ' <<<"${E2E_SCREEN%x*}")
+SETTINGS="$WINEPREFIX/drive_c/windows/zarvo.ini"
+
+# Waits for the window's size and its place in the middle of the screen: the X side follows
+# Wine's resize and move a moment later.
+expect_centred() { # width height what
+  local _ x=$(((SCREEN_W - $1) / 2)) y=$(((SCREEN_H - $2) / 2))
+  for _ in $(seq 25); do
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    [ "$WIDTH"x"$HEIGHT+$X+$Y" = "$1x$2+$x+$y" ] && return 0
+    sleep 0.2
+  done
+  fail "$3: the window is ${WIDTH}x$HEIGHT at $X,$Y, not $1x$2 at $x,$y"
+}
+scale_setting() { tr -d '\r' <"$SETTINGS" | sed -n 's/^Scale=//p'; }
+
+returning_reader 1
+start_menu
+await_menu
+expect_centred 1280 960 "at start"
+[ -z "$(scale_setting)" ] || fail "the automatic scale was written to the settings"
+sleep 1
+screenshot scaled_window_start "$X" "$Y"
+
+# The automatic choice is followed by 1, 2, 3 (where the screen is tall enough), 4 (never whole
+# on these screens, so the largest that fits), then automatic again.
+largest=$((SCREEN_H / 480 < SCREEN_W / 640 ? SCREEN_H / 480 : SCREEN_W / 640))
+for setting in 1 2 3 4 0; do
+  xdotool mousemove --window "$window" 5 5 key F11
+  expected=$setting
+  [ "$setting" != 0 ] || expected=2
+  [ "$expected" -le "$largest" ] || expected=$largest
+  expect_centred $((640 * expected)) $((480 * expected)) "after F11 to setting $setting"
+  [ "$(scale_setting)" = "$setting" ] || fail "setting $setting: the settings file says '$(scale_setting)'"
+  if [ "$setting" = 1 ]; then
+    sleep 0.5
+    screenshot scaled_window_one "$X" "$Y" >/dev/null
+    convert "$SHOTS/scaled_window_one.png" -crop 640x480+0+0 +repage -scale 200% "$SHOTS/scaled_window_one_x2.png"
+    differing=$(compare -metric AE "$SHOTS/scaled_window_start.png" "$SHOTS/scaled_window_one_x2.png" null: 2>&1) ||
+      true
+    [ "$differing" = 0 ] || fail "scale 2 is not scale 1 with pixels doubled: $differing pixels differ"
+  fi
+done
+
+# A press on the background drags the window with the pointer, one screen pixel for one.
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$window")"
+before_x=$X
+before_y=$Y
+xdotool mousemove --window "$window" "$(scaled 320)" "$(scaled 8)" mousedown 1
+for step in 1 2 3 4 5; do
+  xdotool mousemove_relative -- 20 10
+  sleep 0.1
+done
+xdotool mouseup 1
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$X,$Y" = "$((before_x + 100)),$((before_y + 50))" ] ||
+  fail "the window went from $before_x,$before_y to $X,$Y, not 100 right and 50 down"
+screenshot scaled_window_dragged "$X" "$Y"
+
+xdotool mousemove --window "$window" "$(scaled 603)" "$(scaled 460)" click 1
+expect_exit "$program" "the Exit label did not end the program"
