@@ -101,7 +101,9 @@ await_unpacking() { # [title]
 
 # A large RALLY on its way into C:\RALLY: long enough to press keys while it unpacks.
 begin_large_rally_install() {
-  large_rally 2000 4
+  # Creating files is what takes time under Wine: eight thousand keep the window up for seconds
+  # even on a fast machine.
+  large_rally 8000 1
   open_menu
   install_rally_into 'C:\\RALLY'
   await_unpacking
