@@ -39,6 +39,7 @@ worker() { # number
       continue
     fi
     how=$([ $((i % 2)) = 0 ] && echo close || echo exit)
+    # The close request may find the window already gone; what counts is the menu's exit code.
     wine "$CLOSE" "$SAMPLE_TITLE" "$how" || true
     code=stays
     for _ in $(seq 100); do
@@ -67,5 +68,6 @@ wait "${pids[@]}"
 sort "$results" | uniq -c | awk '{print $2, $1}'
 total=$(wc -l <"$results")
 [ "$total" = $((workers * starts)) ] || fail "only $total of $((workers * starts)) starts reported"
+# grep -c exits 1 when it counts none: the count decides.
 bad=$(grep -vc ':0$' "$results" || true)
 [ "$bad" = 0 ] || fail "$bad of $total starts did not end with exit code 0"
