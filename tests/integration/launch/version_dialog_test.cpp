@@ -2,6 +2,7 @@
 // version in a centred row below the question, the chosen button's number as the answer.
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <functional>
 
 #include "launch_fixture.h"
@@ -13,8 +14,18 @@ namespace {
 // What the test does with the dialog once it is up, from a timer of the dialog's own loop.
 std::function<void(HWND dialog)> onDialog;
 
+// This thread's own dialog: tests run side by side under one wineserver, so a search of the whole
+// desktop can meet another test's question and answer it instead of ours.
+BOOL CALLBACK FindOwnDialog(HWND window, LPARAM found) {
+  wchar_t name[64];
+  if (!GetClassNameW(window, name, 64) || wcscmp(name, L"ZarvoVersionChoice") != 0) return TRUE;
+  *reinterpret_cast<HWND*>(found) = window;
+  return FALSE;
+}
+
 void CALLBACK WhenDialogIsUp(HWND, UINT, UINT_PTR id, DWORD) {
-  HWND dialog = FindWindowW(L"ZarvoVersionChoice", nullptr);
+  HWND dialog = nullptr;
+  EnumThreadWindows(GetCurrentThreadId(), &FindOwnDialog, reinterpret_cast<LPARAM>(&dialog));
   if (!dialog || !IsWindowVisible(dialog)) return;
   KillTimer(nullptr, id);
   onDialog(dialog);
