@@ -20,6 +20,15 @@ expect_centred() { # width height what
   fail "$3: the window is ${WIDTH}x$HEIGHT at $X,$Y, not $1x$2 at $x,$y"
 }
 scale_setting() { tr -d '\r' <"$SETTINGS" | sed -n 's/^Scale=//p'; }
+# Where the scale is clamped the window keeps its size, so the key's write is what to wait for.
+expect_setting() { # value
+  local _
+  for _ in $(seq 25); do
+    [ "$(scale_setting)" = "$1" ] && return 0
+    sleep 0.2
+  done
+  fail "setting $1: the settings file says '$(scale_setting)'"
+}
 
 returning_reader 1
 start_menu
@@ -38,7 +47,7 @@ for setting in 1 2 3 4 0; do
   [ "$setting" != 0 ] || expected=2
   [ "$expected" -le "$largest" ] || expected=$largest
   expect_centred $((640 * expected)) $((480 * expected)) "after F11 to setting $setting"
-  [ "$(scale_setting)" = "$setting" ] || fail "setting $setting: the settings file says '$(scale_setting)'"
+  expect_setting "$setting"
   if [ "$setting" = 1 ]; then
     sleep 0.5
     screenshot scaled_window_one "$X" "$Y" >/dev/null
