@@ -2,7 +2,9 @@
 #include "browser/colours.h"
 #include "browser/pages.h"
 #include "browser/zarvo_f.h"
+#include "core/command_line.h"
 #include "core/text_helpers.h"
+#include "platform/files.h"
 
 namespace zarvo {
 
@@ -32,7 +34,15 @@ std::wstring TForm1::ReadmeDocument() const {
 
 void TForm1::ReadmeButtonClick() {
   if (ReadmeButton.Font().Color != kWhite) return;
-  if (const std::wstring document = ReadmeDocument(); !document.empty()) ShellExec(document, SW_SHOWNORMAL);
+  const std::wstring document = ReadmeDocument();
+  if (document.empty()) return;
+  // The shell tells of a missing document on some systems and not at all on others, and a PDF
+  // would first have its reader installed for nothing: a readme that is not there is told here.
+  if (const std::wstring file = SplitDocumentPath(document).file; !FileExists(file)) {
+    Ask.Error(L"Cannot open file \"" + file + L"\".");
+    return;
+  }
+  ShellExec(document, SW_SHOWNORMAL);
 }
 
 }  // namespace zarvo

@@ -5,7 +5,6 @@
 #include <windows.h>
 
 #include <functional>
-#include <random>
 
 #include "menu_on_copied_cd.h"
 
@@ -28,18 +27,6 @@ std::vector<std::wstring> FilesOf(const std::wstring& folder, const std::wstring
 void RemoveFolder(const std::wstring& folder) {
   for (const std::wstring& file : FilesOf(folder, L"")) DeleteFileW(file.c_str());
   RemoveDirectoryW(folder.c_str());
-}
-
-// Random bytes of the same length: a file that is there but holds no picture or text.
-void Damage(const std::wstring& file) {
-  std::mt19937 random(static_cast<uint32_t>(file.size()));
-  const HANDLE handle = CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return;
-  std::string bytes(GetFileSize(handle, nullptr), '\0');
-  for (char& b : bytes) b = static_cast<char>(random());
-  DWORD written = 0;
-  WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-  CloseHandle(handle);
 }
 
 struct CdCase {

@@ -2,11 +2,15 @@
 
 #include <windows.h>
 
+#include <cstring>
+#include <random>
+
 #include "platform/files.h"
 
 namespace zarvo::testing {
 namespace {
 
+const wchar_t kSampleCd[] = L"E:\\";
 const wchar_t kSampleMenuDir[] = L"E:\\ZARVO\\";
 
 void CopyTree(const std::wstring& from, const std::wstring& to) {
@@ -35,10 +39,25 @@ std::string Narrow(const std::wstring& text) {
 
 }  // namespace
 
+void Damage(const std::wstring& file) {
+  std::mt19937 random(static_cast<uint32_t>(file.size()));
+  const HANDLE handle = CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return;
+  std::string bytes(GetFileSize(handle, nullptr), '\0');
+  for (char& b : bytes) b = static_cast<char>(random());
+  DWORD written = 0;
+  WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  CloseHandle(handle);
+}
+
 std::string MenuOnCopiedCd::SampleCatalogue() { return ReadWholeFile(std::wstring(kSampleMenuDir) + L"ZARVO95.INI"); }
 
-MenuOnCopiedCd::MenuOnCopiedCd() : menuDir_(cd_.Path() + L"ZARVO\\") {
-  CopyTree(kSampleMenuDir, menuDir_);
+MenuOnCopiedCd::MenuOnCopiedCd(CdCopy copy) : menuDir_(cd_.Path() + L"ZARVO\\") {
+  if (copy == CdCopy::WholeCd) {
+    CopyTree(kSampleCd, cd_.Path());
+  } else {
+    CopyTree(kSampleMenuDir, menuDir_);
+  }
   // The start-up questions were answered before; DirectX is present and new.
   const IniFile settings = Settings();
   settings.WriteInteger(L"Main", L"Language3", 1);
@@ -53,6 +72,8 @@ MenuOnCopiedCd::MenuOnCopiedCd() : menuDir_(cd_.Path() + L"ZARVO\\") {
   form = std::make_unique<TForm1>(app, env, prompts);
   EXPECT_TRUE(form->FormCreate());
   form->CdMenuDir = menuDir_;
+  // The catalogue's folders are joined to the drive, so the copy's folder serves as one.
+  if (copy == CdCopy::WholeCd) form->CdDrive = cd_.Path().substr(0, cd_.Path().size() - 1);
   form->SetPosition(0, 0);
   form->Show();
   // The start-up question is answered as it opens.
@@ -60,10 +81,12 @@ MenuOnCopiedCd::MenuOnCopiedCd() : menuDir_(cd_.Path() + L"ZARVO\\") {
   ui::SetHandlerErrorReport([this](const std::exception_ptr& error) {
     try {
       std::rethrow_exception(error);
+    } catch (const FileError& e) {
+      handlerErrors_.push_back(e.Message());
     } catch (const std::exception& e) {
-      handlerErrors_.push_back(std::string("handler error: ") + e.what());
+      handlerErrors_.push_back(std::wstring(e.what(), e.what() + strlen(e.what())));
     } catch (...) {
-      handlerErrors_.push_back("handler error of an unknown kind");
+      handlerErrors_.push_back(L"an error of an unknown kind");
     }
   });
 }
@@ -83,6 +106,13 @@ void MenuOnCopiedCd::WriteMenuFile(const std::wstring& name, const std::string& 
   WritePrivateProfileStringW(nullptr, nullptr, nullptr, MenuFile(name).c_str());
 }
 
+void MenuOnCopiedCd::Click(const ui::Control& control) const {
+  const LPARAM at = MAKELPARAM(control.Left() + control.Width() / 2, control.Top() + control.Height() / 2);
+  SendMessageW(form->Handle(), WM_MOUSEMOVE, 0, at);
+  SendMessageW(form->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+  SendMessageW(form->Handle(), WM_LBUTTONUP, 0, at);
+}
+
 void MenuOnCopiedCd::DeleteMenuFile(const std::wstring& name) const { DeleteFileW(MenuFile(name).c_str()); }
 
 std::vector<std::string> MenuOnCopiedCd::LoadAndBrowse() {
@@ -95,7 +125,7 @@ std::vector<std::string> MenuOnCopiedCd::LoadAndBrowse() {
   } catch (const std::exception& e) {
     faults.push_back(std::string("exception: ") + e.what());
   }
-  faults.insert(faults.end(), handlerErrors_.begin(), handlerErrors_.end());
+  for (const std::wstring& error : handlerErrors_) faults.push_back("handler error: " + Narrow(error));
   // Whatever the catalogue held, the settings file still reads.
   if (Settings().ReadInteger(L"Main", L"Language", 0) != 1) faults.push_back("settings file lost Language=1");
   return faults;

@@ -1,11 +1,13 @@
 #pragma once
 // The menu on a copy of the sample CD's menu folder (pictures, texts, bitmaps), in private folders
-// and registry hives, with the items' own folders on the sample CD in E:. Catalogues and files of
-// the copy can be replaced between loads; each load runs the show handler again, as the debug
-// reload does, and then browses every page and every row as a user would.
+// and registry hives, with the items' own folders on the sample CD in E: or, for tests that spoil
+// them, on a copy of the whole CD. Catalogues and files of the copy can be replaced between loads;
+// each load runs the show handler again, as the debug reload does, and then browses every page
+// and every row as a user would.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "browser/zarvo_f.h"
@@ -15,9 +17,11 @@
 
 namespace zarvo::testing {
 
+enum class CdCopy { MenuFolder, WholeCd };
+
 class MenuOnCopiedCd {
  public:
-  MenuOnCopiedCd();
+  explicit MenuOnCopiedCd(CdCopy copy = CdCopy::MenuFolder);
   ~MenuOnCopiedCd();
 
   // The sample CD's catalogue, as bytes.
@@ -34,6 +38,11 @@ class MenuOnCopiedCd {
   // selection out of its range; empty when nothing did.
   std::vector<std::string> LoadAndBrowse();
 
+  // A press and a release of the left button in the middle of the control.
+  void Click(const ui::Control& control) const;
+  // What the handlers reported since the last load or the last call, as the user reads it.
+  std::vector<std::wstring> TakeHandlerErrors() { return std::exchange(handlerErrors_, {}); }
+
   IniFile Settings() const { return IniFile(windows_.Path() + L"zarvo.ini"); }
 
   ui::Application app;
@@ -47,7 +56,10 @@ class MenuOnCopiedCd {
   ScratchFolder windows_;
   ScratchFolder cd_;
   std::wstring menuDir_;
-  std::vector<std::string> handlerErrors_;
+  std::vector<std::wstring> handlerErrors_;
 };
+
+// Random bytes of the same length: a file that is there but holds no picture or text.
+void Damage(const std::wstring& file);
 
 }  // namespace zarvo::testing

@@ -144,19 +144,29 @@ TEST_F(SettingsFileTest, BinaryBytesAskForTheLanguageAndTakeTheMenusKeys) {
   EXPECT_FALSE(settings.ReadString(L"CD0700", L"Castle", L"").empty());
 }
 
-// Files that the system refuses to write even to an administrator: a read-only file system and
-// a full disk. unwritable_settings.sh prepares both (it mounts them) and names each settings file
-// in ZARVO_UNWRITABLE_SETTINGS, separated by ";"; run without it, the test fails.
-TEST_F(SettingsFileTest, DISABLED_UnwritableFileIsToldOnceAndKeepsItsContent) {
-  const char* named = std::getenv("ZARVO_UNWRITABLE_SETTINGS");
-  ASSERT_NE(named, nullptr) << "run through unwritable_settings.sh";
-  std::vector<std::wstring> paths;
-  for (std::wstring list(named, named + strlen(named)); !list.empty();) {
-    const size_t end = list.find(L';');
-    paths.push_back(list.substr(0, end));
-    list.erase(0, end == std::wstring::npos ? list.size() : end + 1);
+// The same settings file as unwritable_settings.sh puts on the file systems it mounts.
+std::string UnwritableSettings() {
+  return "[Main]\r\nFullScreenQuestion=1\r\nDraggable=0\r\n[CD0500]\r\nOld=C:\\OLD\r\n[Padding]\r\nKeep=" +
+         std::string(3990, 'x') + "\r\n";
+}
+
+// A settings file that cannot be written: always one that another program holds open for
+// reading only (an editor, a second menu), and, when unwritable_settings.sh names them in
+// ZARVO_UNWRITABLE_SETTINGS (separated by ";"), files that the system refuses to write even to
+// an administrator: on a read-only file system and on a full one, which that script mounts.
+TEST_F(SettingsFileTest, UnwritableFileIsToldOnceAndKeepsItsContent) {
+  const std::wstring held = windows.WriteFile(L"held\\zarvo.ini", UnwritableSettings());
+  const HANDLE holder = CreateFileW(held.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+  std::vector<std::wstring> paths{held};
+  if (const char* named = std::getenv("ZARVO_UNWRITABLE_SETTINGS")) {
+    for (std::wstring list(named, named + strlen(named)); !list.empty();) {
+      const size_t end = list.find(L';');
+      paths.push_back(list.substr(0, end));
+      list.erase(0, end == std::wstring::npos ? list.size() : end + 1);
+    }
+    EXPECT_EQ(paths.size(), 3u) << "the script names a read-only and a full file system";
   }
-  ASSERT_EQ(paths.size(), 2u);
   for (const std::wstring& path : paths) {
     SCOPED_TRACE(std::string(path.begin(), path.end()));
     prompts.shown.clear();
@@ -173,6 +183,7 @@ TEST_F(SettingsFileTest, DISABLED_UnwritableFileIsToldOnceAndKeepsItsContent) {
     EXPECT_TRUE(castleFound);
     EXPECT_EQ(SettingsBytes(), original);
   }
+  CloseHandle(holder);
 }
 
 }  // namespace

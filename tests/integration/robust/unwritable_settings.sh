@@ -27,4 +27,4 @@ settings >"$dir/full/zarvo.ini"
 dd if=/dev/zero of="$dir/full/filler" bs=4k 2>/dev/null || true
 windows_path() { echo "Z:$1" | tr / '\\'; }
 export ZARVO_UNWRITABLE_SETTINGS="$(windows_path "$dir/readonly/zarvo.ini");$(windows_path "$dir/full/zarvo.ini")"
-wine "$1" --gtest_also_run_disabled_tests --gtest_filter='*UnwritableFileIsToldOnce*'
+wine "$1" --gtest_filter='*UnwritableFileIsToldOnce*'
