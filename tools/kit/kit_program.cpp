@@ -5,7 +5,9 @@
 //     counter, comparable between processes), its own path, its arguments and its working folder;
 //     and one more line with its path when it ends;
 //   - keep running for ZARVO_KIT_RUN_MS milliseconds;
-//   - create the files its trailer names ("create=<path>"), as a game writes its settings file.
+//   - create the files its trailer names ("create=<path>"), as a game writes its settings file;
+//   - run until the file its trailer names as "wait-for=<path>" exists (a minute at most), so that
+//     a test decides when the installer it stands for is done.
 #include <windows.h>
 
 #include <string>
@@ -61,6 +63,11 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   const kit::Trailer trailer = kit::ReadOwnTrailer();
   for (auto [at, end] = trailer.values.equal_range("create"); at != end; ++at)
     kit::WriteWholeFile(kit::Wide(at->second), "[Kit]\r\nCreated=1\r\n");
+  if (const std::string awaited = trailer.Value("wait-for"); !awaited.empty()) {
+    const std::wstring path = kit::Wide(awaited);
+    for (int waited = 0; waited < 60000 && GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES; waited += 20)
+      Sleep(20);
+  }
   if (const std::wstring run = Environment(L"ZARVO_KIT_RUN_MS"); !run.empty()) Sleep(wcstoul(run.c_str(), nullptr, 10));
   if (!trace.empty()) AppendTrace(trace, "ended\tprogram=" + OwnPath() + "\n");
   return 0;

@@ -3,8 +3,10 @@
 # CD in drive E: and the program is started from it. Every menu entry is clicked and each page
 # saved as a screenshot. Only the mark of the disc in the drive shows; the items of the other
 # disc are grey in the list, and the detail panel of such an item is grey and names the other
-# disc where the technical note would be.
+# disc where the technical note would be. The start and every page of each disc match their
+# golden screenshots (golden-lib.sh).
 source "$(dirname "$0")/../e2e-lib.sh"
+source "$(dirname "$0")/../golden-lib.sh"
 EXE=$1
 TITLE="Zarvo CD 12-2000"
 # The double issue's Czech menu: the page of each entry, top to bottom.
@@ -62,6 +64,7 @@ browse_disc() { # disc
   rm -f "$WINEPREFIX/dosdevices/e:"
   ln -s "$cd" "$WINEPREFIX/dosdevices/e:"
   settings_for_the_issue
+  xdotool mousemove 0 0  # off the window, wherever the disc before left it
   (cd "$cd" && exec wine 'E:\ZARVO.EXE' A) &
   local program=$!
   wait_for_window "$TITLE" >/dev/null || fail "no main window on disc $disc"
@@ -71,6 +74,7 @@ browse_disc() { # disc
 
   local start mine theirs
   start=$(shot "two_disc_${disc}_start")
+  match_golden "$start" "two_disc_${disc}_start"
   mine=$(white_in "$start" 50 13 42 41)
   theirs=$(white_in "$start" 50 13 103 41)
   [ "$disc" = 2 ] && { local swap=$mine; mine=$theirs; theirs=$swap; }
@@ -82,6 +86,7 @@ browse_disc() { # disc
     k=$((k + 1))
     menu_click "$k"
     png=$(shot "two_disc_${disc}_${k}_page${page}")
+    match_golden "$png" "two_disc_${disc}_page${page}"
     seen="$(rows_in "$png" "$WHITE")|$(rows_in "$png" "$GREY")"
     if [ -n "${ROWS[$disc,$page]+set}" ]; then
       expected=${ROWS[$disc,$page]}

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # The first start asks for the language (English chosen with the mouse), offers full screen
-# (declined with the keyboard) and recommends the CD's DirectX once; the answers last.
+# (declined with the keyboard) and recommends the CD's DirectX once; the answers last. The settings
+# box of the question matches its golden screenshot (golden-lib.sh).
 source "$(dirname "$0")/../e2e-lib.sh"
+source "$(dirname "$0")/../golden-lib.sh"
 start_menu
 wait_for_window "Settings" >/dev/null || fail "the language question did not appear"
 window=$(main_window "$SAMPLE_TITLE") || fail "no main window"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 sleep 0.3
 screenshot first_start_language "$X" "$Y"
+match_golden "$SHOTS/first_start_language.png" settings_box
 # The box sits at (240, 79) in the window; its "English" label at (27, 85) and "O.K" at (193, 156).
 xdotool mousemove --window "$window" $((240 + 35)) $((79 + 90)) click 1
 xdotool mousemove --window "$window" $((240 + 205)) $((79 + 163)) click 1

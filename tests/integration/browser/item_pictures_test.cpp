@@ -13,7 +13,8 @@ namespace {
 
 constexpr std::uint32_t kSingleColour = 0x20C040;
 
-std::uint32_t SeriesColour(int k) { return static_cast<std::uint32_t>((k * 40) << 16 | (255 - k * 40) << 8 | 0x80); }
+// Distinct up to the twelfth picture.
+std::uint32_t SeriesColour(int k) { return static_cast<std::uint32_t>((k * 20) << 16 | (255 - k * 20) << 8 | 0x80); }
 
 class ItemPictureTest : public BrowserTest {
  protected:
@@ -47,13 +48,14 @@ class ItemPictureTest : public BrowserTest {
   }
   void HoverPicture() { Move(form.Image1.Left() + 100, form.Image1.Top() + 75); }
   void Key(WPARAM key) { SendMessageW(form.Handle(), WM_KEYDOWN, key, 0); }
-  // The pointer lights the picture's right arrow, whose lit version takes the click.
-  void NextPictureArrow() {
-    const int x = form.RightSpot.Left() + form.RightSpot.Width() / 2;
-    const int y = form.RightSpot.Top() + form.RightSpot.Height() / 2;
+  // The pointer lights one of the picture's arrows, whose lit version takes the click.
+  void ClickArrow(const ui::Image& arrow) {
+    const int x = arrow.Left() + arrow.Width() / 2;
+    const int y = arrow.Top() + arrow.Height() / 2;
     Move(x, y);
     Click(x, y);
   }
+  void NextPictureArrow() { ClickArrow(form.RightSpot); }
 
   ScratchFolder cd;
   std::vector<std::wstring> viewed;
@@ -137,6 +139,79 @@ TEST_F(ItemPictureTest, FullVersionWithoutPictureShowsNone) {
   EXPECT_EQ(form.Pixel(355, 162), kArtBackground) << "nor after a repaint";
   ClickControl(form.Image1);
   EXPECT_TRUE(viewed.empty());
+}
+
+TEST_F(ItemPictureTest, ArrowsPageTheSeriesAcrossNineAndTenAndHideAtItsEnds) {
+  WriteSeries(L"LONG", 11);
+  AddDemos(1);
+  form.DemoTable[0].Picture = L"LONG";
+  Start();
+  ASSERT_TRUE(form.PictureSeries);
+  EXPECT_FALSE(form.LeftSpot.Visible()) << "the first picture";
+  for (int k = 2; k <= 11; ++k) {
+    NextPictureArrow();
+    ASSERT_EQ(form.PictureIndex, k);
+    EXPECT_TRUE(NearColour(PictureColour(), SeriesColour(k))) << "picture " << k;
+    EXPECT_TRUE(form.LeftSpot.Visible()) << "picture " << k;
+    EXPECT_EQ(form.RightSpot.Visible(), k < 11) << "picture " << k;
+  }
+  EXPECT_FALSE(form.RightSpot2.Visible()) << "the lit arrow went with the arrow";
+  for (int k = 10; k >= 1; --k) {
+    ClickArrow(form.LeftSpot);
+    ASSERT_EQ(form.PictureIndex, k);
+    EXPECT_TRUE(NearColour(PictureColour(), SeriesColour(k))) << "picture " << k;
+    EXPECT_EQ(form.LeftSpot.Visible(), k > 1) << "picture " << k;
+    EXPECT_TRUE(form.RightSpot.Visible()) << "picture " << k;
+  }
+  EXPECT_FALSE(form.LeftSpot2.Visible());
+  EXPECT_TRUE(prompts.shown.empty()) << prompts.shown[0].text;
+}
+
+// Each page opened from the menu with its first item's picture: only a series, and only on the
+// pages that serve pictures, takes the frame under the pointer and opens the viewer on a click.
+TEST_F(ItemPictureTest, OnlyASeriesOnThePicturePagesIsFramedAndViewed) {
+  WriteSeries(L"SER", 2);
+  WriteSingle(L"SOLO");
+  AddDemos(2);
+  form.DemoTable[1].Picture = L"SOLO";
+  AddFulls(1);
+  AddShareware(1);
+  AddMovie(1, L"NUL");
+  Entry(form.ExtraTable, 1) = Item(L"Extra 01");
+  form.ExtraCount = 1;
+  Entry(form.ShotTable, 1).Name = L"Shot 01";
+  form.ShotCount = 1;
+  const struct {
+    uint8_t page;
+    const wchar_t* picture;
+    bool framed;
+  } cases[] = {
+      {kDemosPage, L"SER", true},  {kHotshotsPage, L"SER", true},   {kFullsPage, L"SER", true},
+      {kExtraPage, L"SER", true},  {kTrailersPage, L"SER", true},   {kDemosPage, L"SOLO", false},
+      {kDemosPage, L"NUL", false}, {kSharewarePage, L"SER", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "page " << int(c.page) << ", " << c.picture);
+    for (std::wstring* picture : {&form.DemoTable[0].Picture, &form.FullTable[0].Picture, &form.ShareTable[0].Picture,
+                                  &form.ExtraTable[0].Picture, &form.ShotTable[0].Picture, &form.MovieTable[0].Picture})
+      *picture = c.picture;
+    form.DemoTable[0].PictureCached = false;
+    // From the second demo's single picture, so that nothing of a series is left from before.
+    Start();
+    Key(VK_DOWN);
+    ASSERT_FALSE(form.PictureSeries);
+    if (c.page == kDemosPage) ClickMenu(kSharewarePage);
+    ClickMenu(c.page);
+    ASSERT_EQ(form.CurrentPage, c.page);
+    viewed.clear();
+    HoverPicture();
+    EXPECT_EQ(form.PictureFramed, c.framed);
+    EXPECT_EQ(form.FocusZone == 3, c.framed);
+    ClickControl(form.Image1);
+    EXPECT_EQ(viewed, c.framed ? std::vector<std::wstring>{c.picture} : std::vector<std::wstring>{});
+    Move(300, 20);  // on its way to the menu the pointer leaves the picture over the background
+    EXPECT_FALSE(form.PictureFramed);
+  }
 }
 
 }  // namespace

@@ -28,33 +28,22 @@ class PaintingTest : public BrowserTest {
 
 TEST_F(PaintingTest, FrameLinesLeaveTheirLastPointsUnpainted) {
   const struct {
-    bool longText;
     int x, y;
     bool white;
   } cases[] = {
-      {false, 593, 1, true},     // first line, first point
-      {false, 188, 479, true},   // the long line down the list's right side
-      {false, 384, 280, true},   // line 34 ...
-      {false, 384, 281, false},  // ... ends one short of its last point
-      {false, 244, 342, true},   // the line under the panel, drawn by the paint handler
-      {false, 244, 343, false},  // line 37's last point
-      {false, 215, 424, true},   // normal framing only
-      {false, 485, 300, false},
-      {false, 340, 473, true},   // the description's box
-      {true, 215, 424, false},   // long-text framing only
-      {true, 485, 300, true},
-      {true, 340, 473, false},
-      {true, 210, 200, true},
-      {true, 238, 200, false},
-      {false, 238, 200, true},
+      {593, 1, true},     // first line, first point
+      {188, 479, true},   // the long line down the list's right side
+      {384, 280, true},   // line 34 ...
+      {384, 281, false},  // ... ends one short of its last point
+      {244, 342, true},   // the line under the panel, drawn by the paint handler
+      {244, 343, false},  // line 37's last point
+      {215, 424, true},   // the panel's framing
+      {485, 300, false},  // no long text: no frame of its own
+      {340, 473, true},   // the description's box
+      {238, 200, true},   // and the panel's left side
   };
-  for (const auto& c : cases) {
-    form.LongTextMode = c.longText;
-    form.Repaint();
-    EXPECT_EQ(form.Pixel(c.x, c.y) == kWhite, c.white)
-        << "(" << c.x << ", " << c.y << ")" << (c.longText ? " with a long text" : "");
-  }
-  form.LongTextMode = false;
+  form.Repaint();
+  for (const auto& c : cases) EXPECT_EQ(form.Pixel(c.x, c.y) == kWhite, c.white) << "(" << c.x << ", " << c.y << ")";
 }
 
 TEST_F(PaintingTest, EveryMenuEntryHasASeparator) {

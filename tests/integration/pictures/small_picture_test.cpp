@@ -92,48 +92,6 @@ TEST_F(SmallPictureTest, FirstPictureOfASeriesMayBeABitmap) {
   EXPECT_TRUE(NearColour(Rgb(form.PictureBitmap.Pixel(1, 1)), SeriesColour(2)));
 }
 
-TEST_F(SmallPictureTest, ArrowsPageAcrossNineAndTen) {
-  WriteSeries(L"LONG", 11);
-  form.DemoTable[0].Picture = L"LONG";
-  form.PictureIndex = 9;
-  form.PictureSeries = form.LoadSmallPicture(L"LONG");
-  ASSERT_TRUE(form.RightSpot.Visible());
-
-  form.RightSpot2Click();
-  EXPECT_EQ(form.PictureIndex, 10);
-  EXPECT_TRUE(NearColour(SmallPictureColour(), SeriesColour(10)));
-  EXPECT_TRUE(form.LeftSpot.Visible());
-  EXPECT_TRUE(form.RightSpot.Visible());
-
-  form.LeftSpot2Click();
-  EXPECT_EQ(form.PictureIndex, 9);
-  EXPECT_TRUE(NearColour(SmallPictureColour(), SeriesColour(9)));
-
-  form.PictureIndex = 10;
-  form.RightSpot.Show();
-  form.RightSpot2.Show();
-  form.RightSpot2Click();
-  EXPECT_EQ(form.PictureIndex, 11);
-  EXPECT_FALSE(form.RightSpot.Visible()) << "the last picture";
-  EXPECT_FALSE(form.RightSpot2.Visible());
-  form.RightSpot2Click();
-  EXPECT_EQ(form.PictureIndex, 11) << "a hidden arrow does nothing";
-}
-
-TEST_F(SmallPictureTest, LeftArrowHidesAtTheFirstPicture) {
-  WriteSeries(L"SER", 3);
-  form.DemoTable[0].Picture = L"SER";
-  form.PictureIndex = 2;
-  form.LoadSmallPicture(L"SER");
-  form.LeftSpot.Show();
-  form.LeftSpot2.Show();
-  form.LeftSpot2Click();
-  EXPECT_EQ(form.PictureIndex, 1);
-  EXPECT_FALSE(form.LeftSpot.Visible());
-  EXPECT_FALSE(form.LeftSpot2.Visible());
-  EXPECT_TRUE(form.RightSpot.Visible());
-}
-
 TEST_F(SmallPictureTest, MissingSeriesIsReportedByNameAndLeavesNoPicture) {
   form.DemoTable[0].Picture = L"GONE";
   EXPECT_TRUE(form.LoadSmallPicture(L"GONE"));
@@ -142,47 +100,6 @@ TEST_F(SmallPictureTest, MissingSeriesIsReportedByNameAndLeavesNoPicture) {
   EXPECT_NE(prompts.shown[0].text.find(L"GONE01.JPG"), std::wstring::npos) << prompts.shown[0].text;
   EXPECT_TRUE(form.PictureBitmap.Empty());
   EXPECT_FALSE(form.RightSpot.Visible());
-}
-
-TEST_F(SmallPictureTest, FrameAndViewerOnlyForASeriesOnTheServedPages) {
-  WriteSeries(L"SER", 2);
-  WriteBitmap(L"RGB\\SOLO.BMP", 0x20C040);
-  int viewersShown = 0;
-  form.ShowPictureViewer = [&viewersShown](TForm2&) { ++viewersShown; };
-  const struct {
-    uint8_t page;
-    const wchar_t* picture;
-    bool framed;
-  } cases[] = {
-      {kDemosPage, L"SER", true},     {kHotshotsPage, L"SER", true}, {kFullsPage, L"SER", true},
-      {kExtraPage, L"SER", true},     {kTrailersPage, L"SER", true}, {kDemosPage, L"SOLO", false},
-      {kDemosPage, L"NUL", false},    {kSharewarePage, L"SER", false},
-  };
-  for (const auto& c : cases) {
-    form.CurrentPage = c.page;
-    form.DemoTable[0].Picture = form.FullTable[0].Picture = form.ExtraTable[0].Picture = c.picture;
-    form.ShotTable[0].Picture = form.MovieTable[0].Picture = c.picture;
-    form.PictureIndex = 1;
-    form.PictureSeries = form.LoadSmallPicture(c.picture);
-    form.FocusZone = 1;
-    form.PictureFramed = false;
-    viewersShown = 0;
-    form.SelectSmallImage();
-    form.SmallImageClick();
-    EXPECT_EQ(form.FocusZone, c.framed ? 3 : 1) << int(c.page) << " " << c.picture;
-    EXPECT_EQ(form.PictureFramed, c.framed) << int(c.page) << " " << c.picture;
-    EXPECT_EQ(viewersShown, c.framed ? 1 : 0) << int(c.page) << " " << c.picture;
-  }
-}
-
-TEST_F(SmallPictureTest, ClickOnThePictureOpensTheViewer) {
-  WriteSeries(L"SER", 2);
-  form.DemoTable[0].Picture = L"SER";
-  form.PictureSeries = form.LoadSmallPicture(L"SER");
-  std::wstring shown;
-  form.ShowPictureViewer = [&shown](TForm2& viewer) { shown = viewer.PictureName; };
-  form.Image1.OnClick();
-  EXPECT_EQ(shown, L"SER");
 }
 
 TEST_F(SmallPictureTest, RepaintDrawsThePictureWhenTheClipHoldsACorner) {

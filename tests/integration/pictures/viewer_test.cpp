@@ -12,10 +12,9 @@ class ViewerTest : public PictureTest {
     form.DemoTable[0].Picture = L"LONG";
   }
 
-  // A viewer opened at picture `index`, whose sounds are noted instead of played.
+  // A viewer opened at picture `index` of the series, whose sounds are noted instead of played.
   std::unique_ptr<TForm2> Open(int index) {
     form.PictureIndex = index;
-    form.PictureSeries = form.LoadSmallPicture(L"LONG");
     auto viewer = std::make_unique<TForm2>(form);
     viewer->PlaySound = [this](const std::wstring& name) { sounds.push_back(name); };
     return viewer;

@@ -26,17 +26,29 @@ class CheatsPagesTest : public TextPagesTest {
     });
     WriteMenuFile(L"-historie-.txt", Lines({"History", "of the database"}));
     form.InfoTextLines = {L"Welcome", L"to the cheats"};
+    form.DisplayLanguage = 1;  // the cheats have their menu entry in Czech and Slovak menus
     AddDemos(3);
     Start();
     prompts.shown.clear();  // the demos' pictures are not on this CD
   }
-  // The Cheat list page of index row `row`, as a click on that row opens it.
+  // The Cheat list page of index row `row`, opened as the user opens it: the menu's Cheats entry
+  // unless its page is shown, then a letter's row by the letter search, the history and digits
+  // rows (no letter) by Home and Down; then Enter.
   void OpenRow(int row) {
-    form.SetCheaterPage();
-    form.SelectedItem = row;
-    form.SetCheater2Page();
+    if (form.CurrentPage != kCheatsPage) ClickMenu(kCheatsPage);
+    ASSERT_EQ(form.CurrentPage, kCheatsPage);
+    if (row < kFirstLetterRow) {
+      Key(VK_HOME);
+      for (int down = 1; down < row; ++down) Key(VK_DOWN);
+    } else {
+      Key(static_cast<WORD>('A' + row - kFirstLetterRow));
+    }
+    ASSERT_EQ(form.SelectedItem, row);
+    Key(VK_RETURN);
     form.Update();
   }
+  void Key(WORD key) { SendMessageW(form.Handle(), WM_KEYDOWN, key, 1); }
+  static constexpr int kFirstLetterRow = 3;  // after the history and the digits
   std::vector<std::wstring> Rows() const {
     std::vector<std::wstring> rows;
     for (int row = 1; row <= 15 && !form.DemosLabel[row].Caption().empty(); ++row)
@@ -46,7 +58,7 @@ class CheatsPagesTest : public TextPagesTest {
 };
 
 TEST_F(CheatsPagesTest, IndexShowsItsRowsAndTheInfoText) {
-  form.SetCheaterPage();
+  ClickMenu(kCheatsPage);
   form.Update();
   EXPECT_EQ(form.CurrentPage, kCheatsPage);
   EXPECT_EQ(form.CheatIndexCount, 28);
@@ -151,7 +163,7 @@ TEST_F(CheatsPagesTest, WithoutAPrinterThePrintLabelStaysHidden) {
 TEST_F(CheatsPagesTest, AMissingDatabaseIsReportedByName) {
   std::filesystem::remove(form.CdMenuDir + L"cheater.dat");
   ReportHandlerErrorsToTheUser();
-  form.SetCheaterPage();
+  ClickMenu(kCheatsPage);
   ClickRow(3);
   ASSERT_EQ(prompts.shown.size(), 1u) << prompts.shown[1].text;
   EXPECT_NE(prompts.shown[0].text.find(L"cheater.dat"), std::wstring::npos);

@@ -147,6 +147,29 @@ TEST_F(LongTextTest, EveryRepaintDrawsTheTextUntilAnotherPageEndsIt) {
   EXPECT_EQ(differing, 0) << "the text was gone before this repaint";
 }
 
+// The long text is framed on its own: the description's box and the panel's lines give way to
+// the text area's frame, and come back with the next page.
+TEST_F(LongTextTest, TheTextAreaHasAFrameOfItsOwnUntilTheNextPage) {
+  const struct {
+    int x, y;
+    bool white;  // on the Credits page; the Demos page shows the opposite
+  } cases[] = {
+      {215, 424, false},  // the panel's framing
+      {340, 473, false},  // the description's box
+      {238, 200, false},  // the panel's left side
+      {485, 300, true},   // the text area's frame, right
+      {210, 200, true},   // and left
+  };
+  OpenCredits(Lines(Numbered(3)));
+  for (const bool credits : {true, false}) {
+    form.Repaint();
+    for (const auto& c : cases)
+      EXPECT_EQ(form.Pixel(c.x, c.y) == kWhite, c.white == credits)
+          << "(" << c.x << ", " << c.y << ") on the " << (credits ? "Credits" : "Demos") << " page";
+    ClickMenu(kDemosPage);
+  }
+}
+
 TEST_F(LongTextTest, MissingCreditsAreReportedAndThePageStopsThere) {
   AddDemos(3);
   Start();

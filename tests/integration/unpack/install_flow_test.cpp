@@ -83,27 +83,6 @@ TEST_F(InstallFlowTest, IncompleteUnpackingLeavesNoRecord) {
   EXPECT_EQ(prompts.shown.size(), 1u);  // the delete question, answered No
 }
 
-// While a setup program runs, the user may open another page; the install's page comes back
-// through its own menu entry, wherever the menu holds it, with the installed item in view.
-TEST_F(InstallFlowTest, PageOfTheInstallComesBackWithTheItemInView) {
-  AddDemos(20);
-  AddFulls(2);
-  for (int n = 1; n <= 20; ++n) Entry(form.DemoTable, n).Picture = kNoPicture;
-  for (int n = 1; n <= 2; ++n) Entry(form.FullTable, n).Picture = kNoPicture;
-  Start();
-  form.WatchedPage = kDemosPage;
-  form.WatchedItem = 18;
-  ClickMenu(kFullsPage);
-  ASSERT_EQ(form.CurrentPage, kFullsPage);
-  form.ShowInstallPageAgain();
-
-  EXPECT_EQ(form.CurrentPage, kDemosPage);
-  EXPECT_EQ(form.MenuEntries[form.CurrentEntry].page, kDemosPage);
-  EXPECT_EQ(form.SelectedItem, 18);
-  EXPECT_LE(form.ListTop, 18);
-  EXPECT_GT(form.ListTop + 15, 18);
-}
-
 TEST_F(InstallFlowTest, TraceNamesWhatIsInstalledFromWhere) {
   form.TraceInstalls = true;
   CatalogueItem& demo = OfferDemo(game);
