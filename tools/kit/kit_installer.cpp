@@ -5,6 +5,8 @@
 //   shortcut=<Programs|Desktop>\t<name>\t<program>     a shortcut to the program in the folder
 //   ini=<file>\t<section>\t<key>                 a configuration value holding the folder
 //   dos=1                                        the folder in the DOS note for WRITEINI
+//   setup=<name>                                 a copy of itself in the folder, which, run
+//                                                there with /U, uninstalls, as some setups do
 // It writes UNINST.LOG into the folder for the kit uninstaller, which removes all of it again.
 #include <windows.h>
 #include <objbase.h>
@@ -14,6 +16,7 @@
 #include <string>
 
 #include "kit_dos_note.h"
+#include "kit_removal.h"
 #include "kit_trailer.h"
 
 namespace {
@@ -59,19 +62,42 @@ std::wstring InWindowsFolder(const std::wstring& file) {
   return std::wstring(windows) + L"\\" + file;
 }
 
+// A running program cannot delete its own file, but it may move it: into the temporary folder
+// (the same drive), to be deleted when Windows next starts. Its folder then empties for good.
+void MoveSelfAside() {
+  wchar_t temp[MAX_PATH], aside[MAX_PATH];
+  if (!GetTempPathW(MAX_PATH, temp) || !GetTempFileNameW(temp, L"zks", 0, aside)) return;
+  if (MoveFileExW(kit::OwnPath().c_str(), aside, MOVEFILE_REPLACE_EXISTING))
+    MoveFileExW(aside, nullptr, MOVEFILE_DELAY_UNTIL_REBOOT);
+  else
+    DeleteFileW(aside);
+}
+
+int UninstallFromOwnFolder() {
+  const std::wstring log = kit::OwnFolder() + L"UNINST.LOG";
+  MoveSelfAside();
+  return kit::RemoveInstall(log);
+}
+
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   const kit::Trailer trailer = kit::ReadOwnTrailer();
   int count = 0;
   wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &count);
+  const bool uninstall = count > 1 && lstrcmpiW(argv[1], L"/U") == 0;
   std::wstring folder = count > 1 ? argv[1] : kit::Wide(trailer.Value("folder"));
   LocalFree(argv);
+  if (uninstall) return UninstallFromOwnFolder();
   if (folder.empty()) return 2;
   if (folder.back() == L'\\') folder.pop_back();
   SHCreateDirectoryExW(nullptr, folder.c_str(), nullptr);
   for (const auto& [path, bytes] : trailer.files)
     if (!kit::WriteWholeFile(folder + L"\\" + kit::Wide(path), bytes)) return 3;
+  if (const std::string setup = trailer.Value("setup"); !setup.empty()) {
+    const std::wstring self = kit::OwnPath(), copy = folder + L"\\" + kit::Wide(setup);
+    if (lstrcmpiW(copy.c_str(), self.c_str()) != 0 && !CopyFileW(self.c_str(), copy.c_str(), FALSE)) return 3;
+  }
 
   const std::wstring log = folder + L"\\UNINST.LOG";
   auto record = [&log](const wchar_t* key, const std::wstring& value) {

@@ -62,7 +62,12 @@ def traces(keys):
     if method == 6:
         lines.append(("ini", "\t".join(split_list(keys["IniFile"])[:3])))
     if int(str(keys.get("InstallType", 0)), 0) == 6:
+        # The setup of this maker's games records the folder in sierra.ini, files a shortcut in
+        # its own Start-menu folder, and stays in the game's folder as its uninstaller
+        # (SETUP.EXE /U), as the menu expects of it.
         lines.append(("ini", "sierra.ini\tSierra\tSierraDir"))
+        lines.append(("shortcut", f"Programs\tSierra\\{keys['Name']}\t{program}"))
+        lines.append(("setup", "SETUP.EXE"))
     return lines
 
 

@@ -532,6 +532,8 @@ class KitTest(unittest.TestCase):
             self.assertEqual(values.get(key), [value], f"DirDetect {method}")
         values, _ = self.installer(by_type[6])
         self.assertEqual(values.get("ini"), ["sierra.ini\tSierra\tSierraDir"])
+        self.assertEqual(values.get("shortcut"), [f"Programs\tSierra\\{by_type[6]['Name']}\tCROWN.EXE"])
+        self.assertEqual(values.get("setup"), ["SETUP.EXE"])
         values, _ = self.installer(by_type[4])
         self.assertEqual(values.get("uninstall"), [by_type[4]["RegUninstall"]])
 

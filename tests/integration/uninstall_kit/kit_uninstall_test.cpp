@@ -29,29 +29,49 @@ CatalogueItem Demo(const std::wstring& folder) {
   return {};
 }
 
-TEST(KitUninstall, TheItemsOwnUninstallerThenTheLeftoverQuestion) {
-  ASSERT_TRUE(FileExists(L"E:\\ZARVO\\ZARVO95.INI")) << "the harness maps the sample CD as E:";
-  ui::Application app;
-  testing::ScratchFolder settings, games;
-  testing::ScriptedPrompts prompts;
+// The machine's own folders, where the setup programs leave their traces; only the settings file
+// is the test's own.
+Environment MachineWithOwnSettings(const testing::ScratchFolder& settings) {
   Environment env = ProbeEnvironment();
   env.ProgramPath = L"E:\\ZARVO.EXE";
   env.SettingsPath = settings.Path() + L"zarvo.ini";
   env.OldRootSettingsPath = settings.Path() + L"none.ini";
   env.OldWindowsSettingsPath = settings.Path() + L"none.ini";
-  TForm1 form(app, env, prompts);
-  ASSERT_TRUE(form.FormCreate());
-  form.CdId = L"0598";
-  form.DiscNumber = form.DiscCount = 1;
-  form.DisplayLanguage = 0;
-  form.ChangeLanguage();
+  return env;
+}
 
-  CatalogueItem& demo = Entry(form.DemoTable, 1);
-  demo = Demo(L"BOLTNUT");
-  ASSERT_EQ(demo.InstallType, 4);
-  form.DemoCount = 1;
+class KitUninstall : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(FileExists(L"E:\\ZARVO\\ZARVO95.INI")) << "the harness maps the sample CD as E:";
+    ASSERT_TRUE(form.FormCreate());
+    form.CdId = L"0598";
+    form.DiscNumber = form.DiscCount = 1;
+    form.DisplayLanguage = 0;
+    form.ChangeLanguage();
+  }
+
+  // The demo of the sample CD in that folder as the only demo, installed by its setup program
+  // into target.
+  CatalogueItem& InstallDemo(const std::wstring& folder, const std::wstring& target) {
+    CatalogueItem& demo = Entry(form.DemoTable, 1);
+    demo = Demo(folder);
+    form.DemoCount = 1;
+    EXPECT_EQ(testing::RunToEnd(L"\"" + demo.InstallDir + L"\\" + demo.InstallName + L"\" \"" + target + L"\""), 0u);
+    return demo;
+  }
+
+  ui::Application app;
+  testing::ScratchFolder settings, games;
+  testing::ScriptedPrompts prompts;
+  Environment env = MachineWithOwnSettings(settings);
+  TForm1 form{app, env, prompts};
+};
+
+TEST_F(KitUninstall, TheItemsOwnUninstallerThenTheLeftoverQuestion) {
   const std::wstring target = games.Path() + L"BOLTNUT";
-  ASSERT_EQ(testing::RunToEnd(L"\"" + demo.InstallDir + L"\\" + demo.InstallName + L"\" \"" + target + L"\""), 0u);
+  CatalogueItem& demo = InstallDemo(L"BOLTNUT", target);
+  ASSERT_EQ(demo.InstallType, 4);
   const std::wstring entry = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + demo.RegUninstall;
   ASSERT_TRUE(RegKey::Open(HKEY_LOCAL_MACHINE, entry).IsOpen());
 
@@ -72,6 +92,34 @@ TEST(KitUninstall, TheItemsOwnUninstallerThenTheLeftoverQuestion) {
   EXPECT_TRUE(demo.NotInstalled);
   EXPECT_FALSE(demo.CanUninstall);
   EXPECT_EQ(demo.Uninstall, L"DE");
+  form.SetDemosPage();
+  EXPECT_FALSE(IniFile(env.SettingsPath).ValueExists(L"CD0598", demo.Name));
+}
+
+// A setup program that stays in the game's folder and uninstalls with /U: the menu runs it there,
+// and once it is gone also clears the maker's Start-menu folder. Nothing is left to ask about.
+TEST_F(KitUninstall, TheSetupProgramInTheFolderUninstallsAndTakesItself) {
+  const std::wstring target = games.Path() + L"CROWN";
+  CatalogueItem& demo = InstallDemo(L"CROWN", target);
+  ASSERT_EQ(demo.InstallType, 6);
+  const std::wstring sierraIni = env.WindowsDir + L"sierra.ini";
+  const std::wstring startFolder = env.ProgramsFolder + L"Sierra";
+  const std::wstring entry = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + demo.RegUninstall;
+  ASSERT_TRUE(FileExists(target + L"\\SETUP.EXE"));
+  ASSERT_TRUE(FileExists(startFolder + L"\\" + demo.Name + L".lnk"));
+
+  form.SetDemosPage();
+  ASSERT_TRUE(demo.CanUninstall) << "found through sierra.ini";
+  ASSERT_EQ(demo.InstalledDir, target);
+  form.UnButtonClick();
+
+  EXPECT_EQ(prompts.shown, std::vector<testing::Shown>{}) << "no folder question, nothing left over";
+  EXPECT_FALSE(form.DirExists(target));
+  EXPECT_FALSE(form.DirExists(startFolder));
+  EXPECT_EQ(IniFile(sierraIni).ReadString(L"Sierra", L"SierraDir", L""), L"");
+  EXPECT_FALSE(RegKey::Open(HKEY_LOCAL_MACHINE, entry).IsOpen());
+  EXPECT_TRUE(demo.NotInstalled);
+  EXPECT_FALSE(demo.CanUninstall);
   form.SetDemosPage();
   EXPECT_FALSE(IniFile(env.SettingsPath).ValueExists(L"CD0598", demo.Name));
 }
