@@ -5,15 +5,18 @@
 //   shortcut=<Programs|Desktop>\t<name>\t<program>     a shortcut to the program in the folder
 //   ini=<file>\t<section>\t<key>                 a configuration value holding the folder
 //   dos=1                                        the folder in the DOS note for WRITEINI
-// It writes UNINST.LOG into the folder for the kit uninstaller, which removes all of it again.
-#include <windows.h>
+// It writes UNINST.LOG into the folder for the kit uninstaller, which removes all of it again,
+// and, as its last step, an "installed" line with its own path to the kit's trace (kit_trace.h),
+// so that a test can time what follows the installer's end.
 #include <objbase.h>
 #include <shellapi.h>
 #include <shlobj.h>
+#include <windows.h>
 
 #include <string>
 
 #include "kit_dos_note.h"
+#include "kit_trace.h"
 #include "kit_trailer.h"
 
 namespace {
@@ -106,5 +109,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     record(L"IniKey", ini[2]);
   }
   if (trailer.Value("dos") == "1") ok &= kit::WriteWholeFile(kit::DosNotePath(), kit::Utf8(folder));
+  kit::AppendTrace("installed\tprogram=" + kit::Utf8(kit::OwnPath()) + "\n");
   return ok ? 0 : 4;
 }
