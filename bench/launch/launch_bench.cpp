@@ -1,11 +1,14 @@
-// Launching under Wine, as ratios against references measured in the same run:
+// Launching under Wine, as ratios against references measured in the same run, each goal on one
+// line with the medians of `rounds` rounds:
 // - the processor time the menu takes while WaitExec waits for a program of `seconds`, against
 //   one core's time over the wait, and the same for a busy wait (read the exit code, handle
-//   messages, read again); in a third wait another thread has the window repaint every 200 ms
-//   and the time to its answer is set against a 50 ms budget;
+//   messages, read again);
+// - in a third wait another thread has the window repaint every 200 ms; the slowest answer is set
+//   against a 50 ms budget, beside the same figure of the idle window in its message loop (what
+//   the machine gives any window at the moment);
 // - the time from a click on the Run label to the first instruction of the program it starts,
 //   against CreateProcess of the same program directly, medians of alternating repetitions.
-//   launch_bench <kit program> <work folder> <seconds> <repetitions>
+//   launch_bench <kit program> <work folder> <seconds> <repetitions> <rounds>
 #include <windows.h>
 
 #include <atomic>
@@ -79,6 +82,15 @@ void BusyWait(const std::wstring& program) {
   while (GetExitCodeProcess(process.Handle(), &code) && code == STILL_ACTIVE) ProcessPendingMessages();
 }
 
+// The window's own message loop with nothing else to do, for the same time.
+void IdleLoop(int seconds) {
+  const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(seconds) * 1000;
+  for (ULONGLONG now; (now = GetTickCount64()) < end;) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(end - now), QS_ALLINPUT);
+    ProcessPendingMessages();
+  }
+}
+
 void Click(HWND window, const ui::Control& control) {
   const LPARAM at = MAKELPARAM(control.Left() + 4, control.Top() + 4);
   SendMessageW(window, WM_MOUSEMOVE, 0, at);
@@ -92,9 +104,9 @@ void Click(HWND window, const ui::Control& control) {
 int wmain(int argc, wchar_t** argv) {
   using namespace zarvo;
   using namespace zarvo::bench;
-  if (argc != 5) return 2;
+  if (argc != 6) return 2;
   const std::wstring kit = argv[1], work = argv[2];
-  const int seconds = _wtoi(argv[3]), repetitions = _wtoi(argv[4]);
+  const int seconds = _wtoi(argv[3]), repetitions = _wtoi(argv[4]), rounds = std::max(1, _wtoi(argv[5]));
   LaunchSession session(work);
   TForm1& form = session.Form();
   const std::wstring game = work + L"Game Folder\\GAME.EXE";
@@ -104,9 +116,17 @@ int wmain(int argc, wchar_t** argv) {
   SetEnvironmentVariableW(L"ZARVO_KIT_TRACE", trace.c_str());
 
   SetEnvironmentVariableW(L"ZARVO_KIT_RUN_MS", std::to_wstring(seconds * 1000).c_str());
-  const WaitFigures waiting = MeasureWait(form.Handle(), false, [&] { form.WaitExec(game, SW_SHOWNORMAL); });
-  const WaitFigures busy = MeasureWait(form.Handle(), false, [&] { BusyWait(game); });
-  const WaitFigures answering = MeasureWait(form.Handle(), true, [&] { form.WaitExec(game, SW_SHOWNORMAL); });
+  std::vector<double> waitingCpu, busyCpu, answerMedian, answerNinetieth, answerMax, idleMax;
+  for (int round = 0; round < rounds; ++round) {
+    waitingCpu.push_back(
+        MeasureWait(form.Handle(), false, [&] { form.WaitExec(game, SW_SHOWNORMAL); }).processorPerCore);
+    busyCpu.push_back(MeasureWait(form.Handle(), false, [&] { BusyWait(game); }).processorPerCore);
+    const WaitFigures answering = MeasureWait(form.Handle(), true, [&] { form.WaitExec(game, SW_SHOWNORMAL); });
+    answerMedian.push_back(answering.repaintMedianMs);
+    answerNinetieth.push_back(answering.repaintNinetiethMs);
+    answerMax.push_back(answering.repaintMaxMs);
+    idleMax.push_back(MeasureWait(form.Handle(), true, [&] { IdleLoop(seconds); }).repaintMaxMs);
+  }
   SetEnvironmentVariableW(L"ZARVO_KIT_RUN_MS", nullptr);
 
   // An installed demo on the Demos page, its Run label white.
@@ -143,16 +163,21 @@ int wmain(int argc, wchar_t** argv) {
     ProcessPendingMessages();
   }
 
-  std::printf("waiting %d s for a program:\n", seconds);
-  std::printf("  WaitExec processor time per core: %.4f (busy wait of the same program: %.3f)\n",
-              waiting.processorPerCore, busy.processorPerCore);
-  std::printf("  repaint answered meanwhile: median %.1f ms, 90th percentile %.1f ms, max %.1f ms;"
-              " against the 50 ms budget %.2f, %.2f, %.2f\n",
-              answering.repaintMedianMs, answering.repaintNinetiethMs, answering.repaintMaxMs,
-              answering.repaintMedianMs / 50.0, answering.repaintNinetiethMs / 50.0, answering.repaintMaxMs / 50.0);
-  std::printf("Run label click to the program's first instruction: median %.1f ms, CreateProcess directly %.1f ms,"
-              " ratio %.2f (%d repetitions each)\n",
-              Median(clicked), Median(direct), Median(clicked) / Median(direct), repetitions);
+  std::printf("waiting %d s for a program, medians of %d rounds:\n", seconds, rounds);
+  std::printf(
+      "  WaitExec processor time per core %.4f (busy wait of the same program %.3f), against 1%%: %.2f"
+      " (goal <= 1.00)\n",
+      Median(waitingCpu), Median(busyCpu), Median(waitingCpu) / 0.01);
+  std::printf(
+      "  repaint answered meanwhile: median %.1f ms, 90th percentile %.1f ms, slowest %.1f ms;"
+      " slowest against 50 ms: %.2f (goal <= 1.00)\n",
+      Median(answerMedian), Median(answerNinetieth), Median(answerMax), Median(answerMax) / 50.0);
+  std::printf("  the idle window's slowest repaint at the same time: %.1f ms; the waiting window's against it: %.2f\n",
+              Median(idleMax), Median(answerMax) / Median(idleMax));
+  std::printf(
+      "Run label click to the program's first instruction: median %.1f ms, CreateProcess directly %.1f ms,"
+      " ratio %.2f (goal <= 1.20; %d repetitions each)\n",
+      Median(clicked), Median(direct), Median(clicked) / Median(direct), repetitions);
   std::fflush(stdout);
   return 0;
 }

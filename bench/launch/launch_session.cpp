@@ -7,8 +7,9 @@
 
 namespace zarvo::bench {
 
+LaunchSession::LaunchSession(const std::wstring& work) : LaunchSession(work, messageBoxes_) {}
 
-LaunchSession::LaunchSession(const std::wstring& work) : work_(work) {
+LaunchSession::LaunchSession(const std::wstring& work, Prompts& prompts) : work_(work) {
   Environment env;
   env.ProgramPath = L"Z:\\ZARVO.EXE";
   env.WindowsDir = work;
@@ -20,7 +21,7 @@ LaunchSession::LaunchSession(const std::wstring& work) : work_(work) {
   env.SettingsPath = work + L"zarvo.ini";
   env.OldRootSettingsPath = work + L"old1.ini";
   env.OldWindowsSettingsPath = work + L"old2.ini";
-  form_ = std::make_unique<TForm1>(app_, env, prompts_);
+  form_ = std::make_unique<TForm1>(app_, env, prompts);
   form_->FormCreate();
   form_->SetPosition(0, 0);
   form_->Show();

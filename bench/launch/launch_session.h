@@ -13,13 +13,15 @@ namespace zarvo::bench {
 class LaunchSession {
  public:
   explicit LaunchSession(const std::wstring& work);  // work ends with a backslash
+  // With the benchmark's own answers to the menu's questions.
+  LaunchSession(const std::wstring& work, Prompts& prompts);
   TForm1& Form() { return *form_; }
   const std::wstring& Work() const { return work_; }
 
  private:
   std::wstring work_;
   ui::Application app_;
-  MessageBoxPrompts prompts_{[] { return std::wstring(L"Zarvo"); }};
+  MessageBoxPrompts messageBoxes_{[] { return std::wstring(L"Zarvo"); }};
   std::unique_ptr<TForm1> form_;
 };
 

@@ -1,6 +1,7 @@
 // create_files_floor TARGET FOLDERS FILES SIZE: the least a Win32 program does to put the
 // 10,000-file archive's tree on disk (FOLDERS folders, FILES files of SIZE bytes spread over them,
-// one CreateFileW, WriteFile and CloseHandle each), timed as unpack_bench times the layer.
+// one CreateFileW, WriteFile and CloseHandle each, the archive's bytes 0 to 255 over and over),
+// timed as unpack_window_bench times the layer.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -15,7 +16,8 @@ int wmain(int argc, wchar_t** argv) {
   }
   const std::wstring target = argv[1];
   const int folders = _wtoi(argv[2]), files = _wtoi(argv[3]), size = _wtoi(argv[4]);
-  const std::vector<char> data(static_cast<size_t>(size), 'x');
+  std::vector<char> data(static_cast<size_t>(size));
+  for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<char>(i & 0xFF);
   CreateDirectoryW(target.c_str(), nullptr);
   int failures = 0;
   const double ms = TimedMs([&] {

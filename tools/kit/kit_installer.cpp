@@ -7,7 +7,9 @@
 //   dos=1                                        the folder in the DOS note for WRITEINI
 //   setup=<name>                                 a copy of itself in the folder, which, run
 //                                                there with /U, uninstalls, as some setups do
-// It writes UNINST.LOG into the folder for the kit uninstaller, which removes all of it again.
+// It writes UNINST.LOG into the folder for the kit uninstaller, which removes all of it again,
+// and, as its last step, an "installed" line with its own path to the kit's trace (kit_trace.h),
+// so that a test can time what follows the installer's end.
 #include <windows.h>
 #include <objbase.h>
 #include <shellapi.h>
@@ -17,6 +19,7 @@
 
 #include "kit_dos_note.h"
 #include "kit_removal.h"
+#include "kit_trace.h"
 #include "kit_trailer.h"
 
 namespace {
@@ -132,5 +135,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     record(L"IniKey", ini[2]);
   }
   if (trailer.Value("dos") == "1") ok &= kit::WriteWholeFile(kit::DosNotePath(), kit::Utf8(folder));
+  kit::AppendTrace("installed\tprogram=" + kit::Utf8(kit::OwnPath()) + "\n");
   return ok ? 0 : 4;
 }

@@ -12,15 +12,10 @@
 
 #include <string>
 
+#include "kit_trace.h"
 #include "kit_trailer.h"
 
 namespace {
-
-std::wstring Environment(const wchar_t* name) {
-  wchar_t value[1024];
-  const DWORD length = GetEnvironmentVariableW(name, value, 1024);
-  return length > 0 && length < 1024 ? std::wstring(value, length) : std::wstring();
-}
 
 // The command line after the program's own name, as the program was given it.
 std::wstring Arguments() {
@@ -34,32 +29,16 @@ std::wstring Arguments() {
   return line;
 }
 
-std::string OwnPath() {
-  wchar_t own[MAX_PATH];
-  return kit::Utf8(std::wstring(own, GetModuleFileNameW(nullptr, own, MAX_PATH)));
-}
-
-void AppendTrace(const std::wstring& trace, const std::string& line) {
-  const HANDLE file = CreateFileW(trace.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                  OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return;
-  DWORD written = 0;
-  WriteFile(file, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
-  CloseHandle(file);
-}
-
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   LARGE_INTEGER started;
   QueryPerformanceCounter(&started);
-  const std::wstring trace = Environment(L"ZARVO_KIT_TRACE");
-  if (!trace.empty()) {
-    wchar_t folder[MAX_PATH];
-    GetCurrentDirectoryW(MAX_PATH, folder);
-    AppendTrace(trace, "started=" + std::to_string(started.QuadPart) + "\tprogram=" + OwnPath() +
-                           "\targs=" + kit::Utf8(Arguments()) + "\tcwd=" + kit::Utf8(folder) + "\n");
-  }
+  const std::string own = kit::Utf8(kit::OwnPath());
+  wchar_t folder[MAX_PATH];
+  GetCurrentDirectoryW(MAX_PATH, folder);
+  kit::AppendTrace("started=" + std::to_string(started.QuadPart) + "\tprogram=" + own +
+                   "\targs=" + kit::Utf8(Arguments()) + "\tcwd=" + kit::Utf8(folder) + "\n");
   const kit::Trailer trailer = kit::ReadOwnTrailer();
   for (auto [at, end] = trailer.values.equal_range("create"); at != end; ++at)
     kit::WriteWholeFile(kit::Wide(at->second), "[Kit]\r\nCreated=1\r\n");
@@ -68,7 +47,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     for (int waited = 0; waited < 60000 && GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES; waited += 20)
       Sleep(20);
   }
-  if (const std::wstring run = Environment(L"ZARVO_KIT_RUN_MS"); !run.empty()) Sleep(wcstoul(run.c_str(), nullptr, 10));
-  if (!trace.empty()) AppendTrace(trace, "ended\tprogram=" + OwnPath() + "\n");
+  if (const std::wstring run = kit::Environment(L"ZARVO_KIT_RUN_MS"); !run.empty())
+    Sleep(wcstoul(run.c_str(), nullptr, 10));
+  kit::AppendTrace("ended\tprogram=" + own + "\n");
   return 0;
 }

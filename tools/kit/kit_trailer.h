@@ -20,6 +20,7 @@ Trailer ReadOwnTrailer();
 
 std::wstring Wide(const std::string& utf8);
 std::string Utf8(const std::wstring& text);
+std::wstring OwnPath();    // of the running program
 std::wstring OwnFolder();  // with trailing backslash
 bool WriteWholeFile(const std::wstring& path, const std::string& bytes);
 // Fields of a tab-separated trailer value.

@@ -47,7 +47,7 @@ screenshot launch_hrad_after_run "$X" "$Y"
 click_row 2
 run_before=$(region_sum 256 265 60 14)
 click_label install
-wait_for_file "$DRIVE_C/Games/BOLTNUT/UNINST.LOG" "the installer of type 4 did not run"
+wait_trace "the end of the installer of type 4" 'installed' 'BOLTNUT\SETUP.EXE'
 installed_at=$(date +%s.%N)
 runnable_at=
 for _ in $(seq 100); do
@@ -55,7 +55,7 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ -n "$runnable_at" ] || fail "the Run label did not appear after the installer of type 4 ended"
-log "type 4: Run appeared $(awk "BEGIN { printf \"%.1f\", $runnable_at - $installed_at }") s after the installer's log"
+log "type 4: Run appeared $(awk "BEGIN { printf \"%.1f\", $runnable_at - $installed_at }") s after the installer's end"
 screenshot launch_boltnut_runnable "$X" "$Y"
 
 # A DOS installer through INSTALL.BAT: WRITEINI records where it went, and the item is installed.
