@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "kit_trailer.h"
+
 namespace kit {
 namespace {
 
@@ -33,12 +35,6 @@ void RemoveTree(const std::wstring& folder, const std::wstring& keep) {
 }
 
 }  // namespace
-
-std::wstring OwnPath() {
-  wchar_t self[MAX_PATH];
-  const DWORD length = GetModuleFileNameW(nullptr, self, MAX_PATH);
-  return std::wstring(self, length < MAX_PATH ? length : 0);
-}
 
 int RemoveInstall(const std::wstring& log) {
   const std::wstring folder = Logged(log, L"Folder");

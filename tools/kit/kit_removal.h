@@ -8,7 +8,4 @@ namespace kit {
 // own file (Windows keeps a running program's file). Exit code: 0 done, 2 no log or a drive root.
 int RemoveInstall(const std::wstring& logPath);
 
-// The running program's own path.
-std::wstring OwnPath();
-
 }  // namespace kit
