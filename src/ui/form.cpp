@@ -120,6 +120,7 @@ void Form::ApplyScale(int scale) {
   const int height = ClientHeight();
   const int oldScale = scale_;
   scale_ = scale;
+  if (scale == 1) enlarged_ = Surface();
   SetClientSize(width, height);
   // Halves of the growth rounded the same way on every change, so a change back returns exactly.
   const int left = window.left - width * (scale - oldScale) / 2;
@@ -178,7 +179,7 @@ void Form::Repaint() {
 
 void Form::ShowBuffer(const RECT& rect) {
   HDC dc = GetDC(Handle());
-  BlitScaled(dc, buffer_, rect, scale_);
+  BlitScaled(dc, buffer_, rect, scale_, enlarged_);
   ReleaseDC(Handle(), dc);
 }
 
@@ -265,7 +266,7 @@ void Form::Paint() {
   PAINTSTRUCT paint{};
   HDC dc = BeginPaint(Handle(), &paint);
   Compose(region);
-  BlitScaled(dc, buffer_, ClientRectOver(paint.rcPaint, scale_), scale_);
+  BlitScaled(dc, buffer_, ClientRectOver(paint.rcPaint, scale_), scale_, enlarged_);
   EndPaint(Handle(), &paint);
   DeleteObject(region);
 }

@@ -131,6 +131,8 @@ class Form : public WindowHost {
 
   Application& application_;
   Surface buffer_;
+  // The buffer with its pixels repeated, what the window shows at scales above 1.
+  Surface enlarged_;
   int scale_ = 1;
   COLORREF color_ = GetSysColor(COLOR_BTNFACE);
   bool painting_ = false;

@@ -6,8 +6,7 @@
 namespace zarvo::ui {
 namespace {
 
-// The "placeable" header that WMF files carry in front of the standard
-// metafile.
+// The "placeable" header that WMF files carry in front of the standard metafile.
 #pragma pack(push, 2)
 struct PlaceableHeader {
   std::uint32_t key;
@@ -19,32 +18,29 @@ struct PlaceableHeader {
 };
 #pragma pack(pop)
 constexpr std::uint32_t kPlaceableKey = 0x9AC6CDD7;
-// The menu's screen resolution, at which a metafile's frame gives its size in
-// pixels.
+// The menu's screen resolution, at which a metafile's frame gives its size in pixels.
 constexpr int kPixelsPerInch = 96;
 
-} // namespace
+}  // namespace
 
 Picture Picture::FromSurface(Surface surface) {
   Picture picture;
-  if (!surface.Empty())
-    picture.bitmap_ = std::make_shared<const Surface>(std::move(surface));
+  if (!surface.Empty()) picture.bitmap_ = std::make_shared<const Surface>(std::move(surface));
   return picture;
 }
 
-Picture Picture::FromBitmapResource(HINSTANCE module, const wchar_t *name) {
+Picture Picture::FromBitmapResource(HINSTANCE module, const wchar_t* name) {
   return FromSurface(Surface::FromResource(module, name));
 }
 
-// The metafile is kept as it is and played with its own coordinates mapped onto
-// the destination: converted to an enhanced metafile it would be measured
-// against the screen, and so drawn a little differently on every screen size.
-Picture Picture::FromWindowsMetafile(const void *data, size_t size) {
-  auto bytes = static_cast<const BYTE *>(data);
+// The metafile is kept as it is and played with its own coordinates mapped onto the destination:
+// converted to an enhanced metafile it would be measured against the screen, and so drawn a little
+// differently on every screen size.
+Picture Picture::FromWindowsMetafile(const void* data, size_t size) {
+  auto bytes = static_cast<const BYTE*>(data);
   Picture picture;
   PlaceableHeader header{};
-  if (size > sizeof header)
-    std::memcpy(&header, bytes, sizeof header);
+  if (size > sizeof header) std::memcpy(&header, bytes, sizeof header);
   if (header.key == kPlaceableKey && header.unitsPerInch != 0) {
     picture.frame_ = RECT{header.left, header.top, header.right, header.bottom};
     picture.unitsPerInch_ = header.unitsPerInch;
@@ -52,51 +48,41 @@ Picture Picture::FromWindowsMetafile(const void *data, size_t size) {
     size -= sizeof header;
   }
   HMETAFILE metafile = SetMetaFileBitsEx(static_cast<UINT>(size), bytes);
-  if (metafile != nullptr)
-    picture.metafile_.reset(metafile, DeleteMetaFile);
+  if (metafile != nullptr) picture.metafile_.reset(metafile, DeleteMetaFile);
   return picture;
 }
 
-Picture Picture::FromMetafileResource(HINSTANCE module, const wchar_t *name,
-                                      const wchar_t *type) {
+Picture Picture::FromMetafileResource(HINSTANCE module, const wchar_t* name, const wchar_t* type) {
   HRSRC resource = FindResourceW(module, name, type);
-  if (resource == nullptr)
-    return {};
+  if (resource == nullptr) return {};
   HGLOBAL loaded = LoadResource(module, resource);
-  const void *data = loaded != nullptr ? LockResource(loaded) : nullptr;
-  if (data == nullptr)
-    return {};
+  const void* data = loaded != nullptr ? LockResource(loaded) : nullptr;
+  if (data == nullptr) return {};
   return FromWindowsMetafile(data, SizeofResource(module, resource));
 }
 
 int Picture::Width() const {
-  if (bitmap_)
-    return bitmap_->Width();
-  if (!metafile_ || unitsPerInch_ == 0)
-    return 0;
+  if (bitmap_) return bitmap_->Width();
+  if (!metafile_ || unitsPerInch_ == 0) return 0;
   return (frame_.right - frame_.left) * kPixelsPerInch / unitsPerInch_;
 }
 
 int Picture::Height() const {
-  if (bitmap_)
-    return bitmap_->Height();
-  if (!metafile_ || unitsPerInch_ == 0)
-    return 0;
+  if (bitmap_) return bitmap_->Height();
+  if (!metafile_ || unitsPerInch_ == 0) return 0;
   return (frame_.bottom - frame_.top) * kPixelsPerInch / unitsPerInch_;
 }
 
-void Picture::Draw(HDC dc, const RECT &dest, bool transparent) const {
+void Picture::Draw(HDC dc, const RECT& dest, bool transparent) const {
   const int width = dest.right - dest.left;
   const int height = dest.bottom - dest.top;
   if (metafile_) {
     const int saved = SaveDC(dc);
     SetMapMode(dc, MM_ANISOTROPIC);
-    // Without a header, one unit is one pixel unless the metafile sets its own
-    // extents.
+    // Without a header, one unit is one pixel unless the metafile sets its own extents.
     if (unitsPerInch_ != 0) {
       SetWindowOrgEx(dc, frame_.left, frame_.top, nullptr);
-      SetWindowExtEx(dc, frame_.right - frame_.left, frame_.bottom - frame_.top,
-                     nullptr);
+      SetWindowExtEx(dc, frame_.right - frame_.left, frame_.bottom - frame_.top, nullptr);
     } else {
       SetWindowExtEx(dc, width, height, nullptr);
     }
@@ -106,21 +92,19 @@ void Picture::Draw(HDC dc, const RECT &dest, bool transparent) const {
     RestoreDC(dc, saved);
     return;
   }
-  if (!bitmap_)
-    return;
-  const Surface &source = *bitmap_;
+  if (!bitmap_) return;
+  const Surface& source = *bitmap_;
   if (transparent) {
-    TransparentBlt(dc, dest.left, dest.top, width, height, source.Dc(), 0, 0,
-                   source.Width(), source.Height(),
+    TransparentBlt(dc, dest.left, dest.top, width, height, source.Dc(), 0, 0, source.Width(), source.Height(),
                    source.Pixel(0, source.Height() - 1));
   } else if (width == source.Width() && height == source.Height()) {
     BitBlt(dc, dest.left, dest.top, width, height, source.Dc(), 0, 0, SRCCOPY);
   } else {
     const int previousMode = SetStretchBltMode(dc, COLORONCOLOR);
-    StretchBlt(dc, dest.left, dest.top, width, height, source.Dc(), 0, 0,
-               source.Width(), source.Height(), SRCCOPY);
+    StretchBlt(dc, dest.left, dest.top, width, height, source.Dc(), 0, 0, source.Width(), source.Height(),
+               SRCCOPY);
     SetStretchBltMode(dc, previousMode);
   }
 }
 
-} // namespace zarvo::ui
+}  // namespace zarvo::ui

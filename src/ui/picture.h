@@ -1,6 +1,6 @@
 #pragma once
-// What an Image shows: nothing, a bitmap or a Windows metafile. Copies share
-// the pixels or the metafile, which nobody changes once they are in a picture.
+// What an Image shows: nothing, a bitmap or a Windows metafile. Copies share the pixels or the
+// metafile, which nobody changes once they are in a picture.
 #include <windows.h>
 
 #include <memory>
@@ -10,36 +10,32 @@
 namespace zarvo::ui {
 
 class Picture {
-public:
+ public:
   Picture() = default;
 
   static Picture FromSurface(Surface surface);
-  static Picture FromBitmapResource(HINSTANCE module, const wchar_t *name);
-  // A Windows metafile, with or without the placeable header that gives its
-  // frame.
-  static Picture FromWindowsMetafile(const void *data, size_t size);
-  static Picture FromMetafileResource(HINSTANCE module, const wchar_t *name,
-                                      const wchar_t *type);
+  static Picture FromBitmapResource(HINSTANCE module, const wchar_t* name);
+  // A Windows metafile, with or without the placeable header that gives its frame.
+  static Picture FromWindowsMetafile(const void* data, size_t size);
+  static Picture FromMetafileResource(HINSTANCE module, const wchar_t* name, const wchar_t* type);
 
   bool Empty() const { return !bitmap_ && !metafile_; }
   bool IsMetafile() const { return metafile_ != nullptr; }
   // The bitmap, or nullptr for a metafile or an empty picture.
-  const Surface *Bitmap() const { return bitmap_.get(); }
+  const Surface* Bitmap() const { return bitmap_.get(); }
   int Width() const;
   int Height() const;
 
-  // A bitmap is stretched to dest when the sizes differ; transparent bitmaps
-  // leave out the colour of their bottom-left pixel. A metafile is always
-  // played into dest.
-  void Draw(HDC dc, const RECT &dest, bool transparent) const;
+  // A bitmap is stretched to dest when the sizes differ; transparent bitmaps leave out the colour
+  // of their bottom-left pixel. A metafile is always played into dest.
+  void Draw(HDC dc, const RECT& dest, bool transparent) const;
 
-private:
+ private:
   std::shared_ptr<const Surface> bitmap_;
   std::shared_ptr<std::remove_pointer_t<HMETAFILE>> metafile_;
-  // The placeable header's frame in the metafile's units; unitsPerInch_ is 0
-  // without a header.
+  // The placeable header's frame in the metafile's units; unitsPerInch_ is 0 without a header.
   RECT frame_{};
   int unitsPerInch_ = 0;
 };
 
-} // namespace zarvo::ui
+}  // namespace zarvo::ui

@@ -1,6 +1,8 @@
 #include "ui/scaling.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "ui/surface.h"
@@ -51,17 +53,37 @@ HRGN WindowRegionOf(HRGN client, int scale) {
   return MapRegion(client, [scale](const RECT& rect) { return WindowRectOf(rect, scale); });
 }
 
-void BlitScaled(HDC window, const Surface& buffer, const RECT& client, int scale) {
+void Enlarge(const Surface& buffer, const RECT& client, int scale, Surface& enlarged) {
+  if (enlarged.Width() != buffer.Width() * scale || enlarged.Height() != buffer.Height() * scale) {
+    enlarged = Surface(buffer.Width() * scale, buffer.Height() * scale);
+  }
+  const int left = std::max<int>(client.left, 0);
+  const int top = std::max<int>(client.top, 0);
+  const int right = std::min<int>(client.right, buffer.Width());
+  const int bottom = std::min<int>(client.bottom, buffer.Height());
+  if (enlarged.Empty() || left >= right || top >= bottom) return;
+  GdiFlush();  // the buffer's pixels as GDI left them
+  const int shownWidth = (right - left) * scale;
+  for (int y = top; y < bottom; ++y) {
+    const std::uint32_t* source = buffer.Row(y) + left;
+    std::uint32_t* first = enlarged.Row(y * scale) + left * scale;
+    for (int x = 0; x < right - left; ++x) std::fill_n(first + x * scale, scale, source[x]);
+    for (int repeat = 1; repeat < scale; ++repeat) {
+      std::copy_n(first, shownWidth, enlarged.Row(y * scale + repeat) + left * scale);
+    }
+  }
+}
+
+void BlitScaled(HDC window, const Surface& buffer, const RECT& client, int scale, Surface& enlarged) {
   const int width = client.right - client.left;
   const int height = client.bottom - client.top;
   if (scale == 1) {
     BitBlt(window, client.left, client.top, width, height, buffer.Dc(), client.left, client.top, SRCCOPY);
     return;
   }
-  const int mode = SetStretchBltMode(window, COLORONCOLOR);
-  StretchBlt(window, client.left * scale, client.top * scale, width * scale, height * scale, buffer.Dc(), client.left,
-             client.top, width, height, SRCCOPY);
-  SetStretchBltMode(window, mode);
+  Enlarge(buffer, client, scale, enlarged);
+  const RECT shown = WindowRectOf(client, scale);
+  BitBlt(window, shown.left, shown.top, width * scale, height * scale, enlarged.Dc(), shown.left, shown.top, SRCCOPY);
 }
 
 }  // namespace zarvo::ui

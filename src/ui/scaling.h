@@ -18,8 +18,14 @@ RECT WindowRectOf(const RECT& client, int scale);
 HRGN ClientRegionOver(HRGN window, int scale);
 HRGN WindowRegionOf(HRGN client, int scale);
 
-// Puts a client rectangle of the buffer on the window's DC, every pixel repeated scale times
-// each way, colours copied as they are.
-void BlitScaled(HDC window, const Surface& buffer, const RECT& client, int scale);
+// Copies a client rectangle of the buffer into the same place of `enlarged`, a surface of the
+// buffer's size times scale (made or remade here when it is not), every pixel repeated scale
+// times each way, colours as they are. Parts outside the buffer are left out.
+void Enlarge(const Surface& buffer, const RECT& client, int scale, Surface& enlarged);
+
+// Puts a client rectangle of the buffer on the window's DC at the scale. Above 1 it goes through
+// `enlarged` (see Enlarge): repeating the pixels ourselves and copying them one to one costs a
+// fraction of what a stretching blit takes.
+void BlitScaled(HDC window, const Surface& buffer, const RECT& client, int scale, Surface& enlarged);
 
 }  // namespace zarvo::ui

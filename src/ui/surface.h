@@ -29,6 +29,11 @@ class Surface {
   HBITMAP Bitmap() const { return bitmap_; }
   RECT Bounds() const { return RECT{0, 0, width_, height_}; }
 
+  // The pixels of row y (0x00RRGGBB), for code that copies many at once; call GdiFlush first
+  // when GDI drew on the surface.
+  std::uint32_t* Row(int y) { return bits_ + static_cast<size_t>(y) * width_; }
+  const std::uint32_t* Row(int y) const { return bits_ + static_cast<size_t>(y) * width_; }
+
   // Colour of one pixel (after any pending GDI drawing); CLR_INVALID outside the bitmap.
   COLORREF Pixel(int x, int y) const;
   void Fill(COLORREF color);

@@ -17,6 +17,20 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 SHOTS=${ZARVO_SHOTS:-$BUILD/e2e-shots}
+# E2E_AT_SCALE=2 (or 3) runs a test written for the menu at scale 1 on a screen where the menu
+# opens at that scale, with its pictures apart (see the end of this file). Tests that choose their
+# own screen keep it.
+AT_SCALE=
+if [ "${E2E_AT_SCALE:-1}" -gt 1 ] && [ -z "${E2E_SCREEN:-}" ]; then
+  AT_SCALE=$E2E_AT_SCALE
+  case $AT_SCALE in
+    2) E2E_SCREEN=1920x1080x24 ;;
+    3) E2E_SCREEN=3840x2160x24 ;;
+    *) echo "FAIL: no screen for scale $AT_SCALE" >&2; exit 1 ;;
+  esac
+  E2E_SCALE=$AT_SCALE
+  SHOTS=${ZARVO_SHOTS:-$BUILD/e2e-shots-x$AT_SCALE}
+fi
 mkdir -p "$SHOTS"
 export WINEPREFIX="$E2E_DIR/prefix"
 # A copy of the template without its temporary files: the in-process tests running beside this
@@ -125,3 +139,27 @@ await_menu() {
   window=$(main_window "$SAMPLE_TITLE") || fail "no 640-wide window"
   eval "$(xdotool getwindowgeometry --shell "$window")"
 }
+
+# A test run at a larger scale (E2E_AT_SCALE): the pointer goes to the window pixel of the menu's
+# position that the test names, and the pictures of the menu are reduced back to 640x480, one
+# pixel of each square, so every check reads the pixels it reads at scale 1.
+if [ -n "$AT_SCALE" ]; then
+  xdotool() {
+    local args=()
+    while [ $# -gt 0 ]; do
+      if [ "$1" = mousemove ] && [ "${2:-}" = --window ] && [ $# -ge 5 ]; then
+        args+=(mousemove --window "$3" $(($4 * AT_SCALE)) $(($5 * AT_SCALE)))
+        shift 5
+      else
+        args+=("$1")
+        shift
+      fi
+    done
+    command xdotool "${args[@]}"
+  }
+  screenshot() { # name x y
+    import -silent -window root -crop "$(scaled 640)x$(scaled 480)+${2:-0}+${3:-0}" +repage png:- |
+      convert - -sample 640x480 "$SHOTS/$1.png"
+    echo "screenshot: $SHOTS/$1.png"
+  }
+fi

@@ -51,7 +51,7 @@ open_dialog
 # Another program reads no edit box, so the proposal shows in the question further down.
 grep -qx 'text: &OK' <<<"$seen" && grep -qx 'text: &Cancel' <<<"$seen" || fail "no OK and Cancel buttons: $seen"
 eval "$(xdotool getwindowgeometry --shell "$dialog" | sed 's/^/DIALOG_/')"
-[ "$DIALOG_X" = $((X + 158)) ] && [ "$DIALOG_Y" = $((Y + 129)) ] ||
+[ "$DIALOG_X" = $((X + $(scaled 158))) ] && [ "$DIALOG_Y" = $((Y + $(scaled 129))) ] ||
   fail "the dialog is at $DIALOG_X,$DIALOG_Y, not at the menu's $X,$Y + 158,129"
 shot open
 

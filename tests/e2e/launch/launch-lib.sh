@@ -57,7 +57,7 @@ small_window() { # title
   for _ in $(seq 50); do
     for w in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
       eval "$(xdotool getwindowgeometry --shell "$w")"
-      if [ "$WIDTH" -gt 0 ] && [ "$WIDTH" -lt 640 ]; then echo "$w"; return 0; fi
+      if [ "$WIDTH" -gt 0 ] && [ "$WIDTH" -lt "$(scaled 640)" ]; then echo "$w"; return 0; fi
     done
     sleep 0.1
   done
@@ -72,5 +72,6 @@ screen_shot() { # name
 
 # Fingerprint of a region of the menu window, to see a label appear.
 region_sum() { # x y w h
-  import -silent -window root -crop "$3x$4+$((X + $1))+$((Y + $2))" +repage png:- | convert - -format '%#' info:
+  import -silent -window root -crop "$(scaled "$3")x$(scaled "$4")+$((X + $(scaled "$1")))+$((Y + $(scaled "$2")))" \
+    +repage png:- | convert - -format '%#' info:
 }

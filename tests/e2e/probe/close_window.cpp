@@ -33,7 +33,11 @@ int wmain(int argc, wchar_t** argv) {
   if (std::wstring(argv[2]) == L"close") {
     PostMessageW(search.found, WM_CLOSE, 0, 0);
   } else {
-    const LPARAM exitLabel = MAKELPARAM(600, 460);
+    // The window is the 640-pixel menu enlarged by a whole number on large screens.
+    RECT client{};
+    GetClientRect(search.found, &client);
+    const int scale = client.right / 640 > 1 ? client.right / 640 : 1;
+    const LPARAM exitLabel = MAKELPARAM(600 * scale, 460 * scale);
     PostMessageW(search.found, WM_MOUSEMOVE, 0, exitLabel);
     PostMessageW(search.found, WM_LBUTTONDOWN, MK_LBUTTON, exitLabel);
     PostMessageW(search.found, WM_LBUTTONUP, 0, exitLabel);

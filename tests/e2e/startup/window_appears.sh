@@ -6,7 +6,7 @@ returning_reader
 start_menu
 await_menu
 echo "$seen"
-grep -q '^client: 640x480$' <<<"$seen" || fail "client area is not 640x480"
+grep -q "^client: $(scaled 640)x$(scaled 480)\$" <<<"$seen" || fail "client area is not 640x480 at scale $SCALE"
 sleep 0.5
 screenshot startup_window "$X" "$Y"
 
