@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Benchmarks of the browser window under Wine, on the sample CD:
 # - start-up to the first painted Demos page against a minimal 640x480 window of ours, both started
-#   the same way (wine, from the test prefix, with the CD as E:), as a ratio of medians;
+#   the same way (wine, from the test prefix, with the CD as E:, a settings file in place), as a
+#   ratio of medians, and the working set of each once painted;
 # - the start-up broken down into its steps, from the timing log the program writes on request;
-# - in-process, the time of a page switch and of one list step against a full repaint.
-# Needs scripts/build i686 and scripts/sample-cd first. Usage: bench/browser_bench.sh [runs]
+# - in-process, page switches, a list step and a Down key against a full repaint;
+# - in-process, installed-state detection per demo and per detection method.
+# The last block prints every goal with its ratio, one line each.
+# Needs scripts/build i686 (which writes the sample CD) first. Usage: bench/browser/browser_bench.sh [runs]
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 RUNS=${1:-7}
@@ -14,7 +17,7 @@ if [ ! -f "$BENCH/CMakeCache.txt" ]; then
   cmake -S "$ROOT/bench/browser" -B "$BENCH" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/toolchain-i686-mingw.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DZARVO_DEPS_DIR="$BUILD/deps/i686" >/dev/null
 fi
-cmake --build "$BENCH" -j "${JOBS:-8}" --target minimal_window browser_start browser_ops >/dev/null
+cmake --build "$BENCH" -j "${JOBS:-8}" --target minimal_window browser_start browser_ops detection_ops >/dev/null
 
 # Started from C:, the programs look for the CD in the drives (E: of the test prefix), as a copy of
 # the menu on the hard disk does; from Z: they would take Z: itself for the CD.
@@ -22,10 +25,12 @@ exec "$ROOT/scripts/with-wine" bash -c '
 set -euo pipefail
 RUNS=$2
 work=$(mktemp -d "$WINEPREFIX/drive_c/zarvo-bench.XXXXXX"); trap "rm -rf $work" EXIT
-cp "$1"/minimal_window.exe "$1"/browser_start.exe "$1"/browser_ops.exe "$work/"
+cp "$1"/minimal_window.exe "$1"/browser_start.exe "$1"/browser_ops.exe "$1"/detection_ops.exe "$work/"
 BENCH=$work
+# The first program after a server start lends its output to background services: not ours.
+wine cmd /c exit </dev/null >/dev/null 2>&1
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
-# One start: prints "wall-clock-ms in-process-ms".
+# One start: prints "wall-clock-ms in-process-ms working-set-KiB".
 start_once() { # program
   local figure="$work/figure" start
   rm -f "$figure"
@@ -38,21 +43,37 @@ start_once() { # program
 }
 median() { sort -n | awk "{ v[NR] = \$1 } END { print v[int((NR + 1) / 2)] }"; }
 cd "$(readlink -f "$WINEPREFIX/dosdevices/e:")"
+wine "$BENCH/browser_start.exe" --settings
 start_once "$BENCH/minimal_window.exe" >/dev/null  # warm the caches once
-for program in minimal_window browser_start; do
-  : >"$work/$program"
-  for _ in $(seq "$RUNS"); do
+# The two programs take turns, so that a change of load on the machine falls on both alike.
+: >"$work/minimal_window"; : >"$work/browser_start"
+for _ in $(seq "$RUNS"); do
+  for program in minimal_window browser_start; do
     # Only the browser logs its steps; the variable changes nothing else it does.
     ZARVO_TIMING_LOG=$(winepath -w "$work/steps.log") start_once "$BENCH/$program.exe" >>"$work/$program"
   done
 done
-mw=$(cut -d" " -f1 "$work/minimal_window" | median); mp=$(cut -d" " -f2 "$work/minimal_window" | median)
-bw=$(cut -d" " -f1 "$work/browser_start" | median); bp=$(cut -d" " -f2 "$work/browser_start" | median)
-echo "start-up, median of $RUNS runs       wall clock    since process creation"
-printf "  minimal 640x480 window      %8s ms   %8s ms\n" "$mw" "$mp"
-printf "  browser, first Demos page   %8s ms   %8s ms\n" "$bw" "$bp"
-awk -v a="$bw" -v b="$mw" -v c="$bp" -v d="$mp" "BEGIN { printf \"  ratio                       %8.2f      %8.2f\n\", a / b, c / d }"
+figure() { cut -d" " -f"$2" "$work/$1" | median; }
+mw=$(figure minimal_window 1); mp=$(figure minimal_window 2); mm=$(figure minimal_window 3)
+bw=$(figure browser_start 1); bp=$(figure browser_start 2); bm=$(figure browser_start 3)
+ratio() { awk -v a="$1" -v b="$2" "BEGIN { printf \"%.2f\", a / b }"; }
+echo "start-up, median of $RUNS runs       wall clock    since process creation   working set"
+printf "  minimal 640x480 window      %8s ms   %8s ms              %8s KiB\n" "$mw" "$mp" "$mm"
+printf "  browser, first Demos page   %8s ms   %8s ms              %8s KiB\n" "$bw" "$bp" "$bm"
+printf "  ratio                       %8s      %8s                 %8s\n" "$(ratio "$bw" "$mw")" "$(ratio "$bp" "$mp")" \
+  "$(ratio "$bm" "$mm")"
 python3 "$3" "$work/steps.log" "$mp"
 echo "in-process operations"
-wine "$BENCH/browser_ops.exe" | tr -d "\r" | sed "s/^/  /"
+wine "$BENCH/browser_ops.exe" | tr -d "\r" >"$work/ops"
+grep -v "^goal: " "$work/ops" | sed "s/^/  /"
+echo "installed-state detection"
+wine "$BENCH/detection_ops.exe" | tr -d "\r" | sed "s/^/  /"
+verdict() { awk -v r="$1" -v g="$2" "BEGIN { print (r <= g ? \"met\" : \"NOT met\") }"; }
+echo "goals (ratios of this run)"
+for clock in "since process creation:$(ratio "$bp" "$mp")" "wall clock:$(ratio "$bw" "$mw")"; do
+  r=${clock##*:}
+  printf "  %-44s %6s   goal at most 1.50: %s\n" "start-up to first Demos page, ${clock%%:*}" "$r" "$(verdict "$r" 1.5)"
+done
+grep "^goal: " "$work/ops" | sed "s/^goal: /  /"
+printf "  %-44s %6s   (no goal: reported)\n" "working set after start-up" "$(ratio "$bm" "$mm")"
 ' bash "$BENCH" "$RUNS" "$ROOT/bench/browser/start_steps.py"

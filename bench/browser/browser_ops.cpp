@@ -1,59 +1,90 @@
-// In-process cost of a page switch and of one list step, each until it is on the screen, against
-// one full repaint of the window.
+// In-process cost of the browser's operations, each until it is on the screen, against one full
+// repaint of the window: the page switches, one list step, and one Down key to the refreshed
+// detail panel. Each operation is timed alone, many times, alternating with a full repaint, and
+// reported as its median.
 #include <windows.h>
 
 #include <cstdio>
 #include <functional>
+#include <vector>
 
+#include "browser/pages.h"
 #include "browser_session.h"
+#include "timing.h"
 
 namespace {
 
-double Milliseconds(const std::function<void()>& operation, int repetitions) {
-  LARGE_INTEGER frequency, start, end;
-  QueryPerformanceFrequency(&frequency);
-  QueryPerformanceCounter(&start);
-  for (int i = 0; i < repetitions; ++i) operation();
-  QueryPerformanceCounter(&end);
-  return static_cast<double>(end.QuadPart - start.QuadPart) * 1000.0 / frequency.QuadPart / repetitions;
-}
+using zarvo::bench::Median;
+using zarvo::bench::Milliseconds;
+using zarvo::bench::Quantile;
+
+constexpr int kRepetitions = 301;
+
+struct Operation {
+  const char* name;
+  double goal;                    // at most this many full repaints; 0 for none
+  std::function<void()> untimed;  // brings the window where the operation starts
+  std::function<void()> timed;
+  std::vector<double> samples;
+};
 
 }  // namespace
 
 int wmain() {
+  zarvo::bench::WriteBenchSettings();
   zarvo::bench::BrowserSession session;
   if (!session.Open()) return 1;
   zarvo::TForm1& form = *session.form;
   form.Update();
-
-  const double repaint = Milliseconds([&] { form.Repaint(); }, 300);
-  bool onDemos = true;
-  const double pageSwitch = Milliseconds(
-      [&] {
-        if (onDemos) {
-          form.SetSharewarePage();
-        } else {
-          form.SetDemosPage();
-        }
-        onDemos = !onDemos;
-        form.Update();
-      },
-      300);
-  if (!onDemos) form.SetDemosPage();
-  int step = 0;
-  const double listStep = Milliseconds(
-      [&] {
-        // Down through the twelve demos and back up again.
-        if ((step++ / 11) % 2 == 0) {
-          form.ScrollListDown();
-        } else {
-          form.ScrollListUp();
-        }
-        form.Update();
-      },
-      1100);
-  std::printf("full repaint      %8.3f ms\n", repaint);
-  std::printf("page switch       %8.3f ms  (%.2f repaints)\n", pageSwitch, pageSwitch / repaint);
-  std::printf("list step         %8.3f ms  (%.2f repaints)\n", listStep, listStep / repaint);
+  if (form.DemoCount < 2) return 1;
+  const auto shown = [&](const std::function<void()>& operation) {
+    return [&form, operation] {
+      operation();
+      form.Update();  // the repaint that the operation's changes asked for
+    };
+  };
+  const auto onDemos = shown([&] {
+    if (form.CurrentPage != zarvo::kDemosPage) form.SetDemosPage();
+  });
+  const auto onShareware = shown([&] {
+    if (form.CurrentPage != zarvo::kSharewarePage) form.SetSharewarePage();
+  });
+  // Steps go down the demos and, from the last, start again at the top.
+  const auto belowTop = shown([&] {
+    onDemos();
+    if (form.SelectedItem == form.DemoCount) form.SetDemosPage();
+    form.FocusZone = 1;
+  });
+  std::vector<Operation> operations = {
+      {"full window repaint", 0, [] {}, [&] { form.Repaint(); }, {}},
+      {"page switch to Demos", 1.5, onShareware, shown([&] { form.SetDemosPage(); }), {}},
+      {"page switch to Shareware", 1.5, onDemos, shown([&] { form.SetSharewarePage(); }), {}},
+      {"list step", 0.5, belowTop, shown([&] { form.ScrollListDown(); }), {}},
+      {"Down key to panel shown",
+       0.5,
+       belowTop,
+       shown([&] { SendMessageW(form.Handle(), WM_KEYDOWN, VK_DOWN, 1); }),
+       {}},
+  };
+  for (int i = 0; i < kRepetitions; ++i) {
+    for (Operation& operation : operations) {
+      operation.untimed();
+      operation.samples.push_back(Milliseconds(operation.timed));
+    }
+  }
+  const double full = Median(operations.front().samples);
+  std::printf("demos on the page %d, %d repetitions; median ms (10%%..90%%)\n", form.DemoCount, kRepetitions);
+  for (const Operation& operation : operations) {
+    const double median = Median(operation.samples);
+    std::printf("%-26s %8.3f ms (%.3f .. %.3f)  %5.2f full repaints\n", operation.name, median,
+                Quantile(operation.samples, 0.1), Quantile(operation.samples, 0.9), median / full);
+  }
+  // One line per goal, in the form the run script gathers at its end.
+  for (const Operation& operation : operations) {
+    if (operation.goal == 0) continue;
+    const double ratio = Median(operation.samples) / full;
+    std::printf("goal: %-44s %6.2f   goal at most %.2f: %s\n", operation.name, ratio, operation.goal,
+                ratio <= operation.goal ? "met" : "NOT met");
+  }
   return 0;
 }

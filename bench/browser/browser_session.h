@@ -7,12 +7,17 @@
 
 namespace zarvo::bench {
 
+// Writes the bench's own settings file, whose answers keep the first start's questions from
+// stopping the clock. Called before anything is timed: a start with a settings file is measured.
+void WriteBenchSettings();
+
 struct BrowserSession {
   BrowserSession();
   ui::Application application;
   MessageBoxPrompts prompts;
   std::unique_ptr<TForm1> form;
-  // False when the window could not start (no CD).
+  // The program's own start on the bench's settings file; false when the window could not start
+  // (no CD).
   bool Open();
 };
 

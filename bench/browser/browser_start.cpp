@@ -1,7 +1,10 @@
 // Start-up to the first painted Demos page, timed from the creation of the process.
 //   browser_start <figure file>
-#include <windows.h>
+//   browser_start --settings      writes the bench's settings file first, outside any timing
 #include <shellapi.h>
+#include <windows.h>
+
+#include <string>
 
 #include "browser_session.h"
 #include "platform/start_timing.h"
@@ -12,13 +15,17 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   int count = 0;
   wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &count);
   if (count < 2) return 2;
-  const std::wstring figureFile = argv[1];
+  const std::wstring argument = argv[1];
   LocalFree(argv);
+  if (argument == L"--settings") {
+    zarvo::bench::WriteBenchSettings();
+    return 0;
+  }
   zarvo::bench::BrowserSession session;
   if (!session.Open()) return 1;
   session.form->Update();  // the first paint: the Demos page on the screen
   GdiFlush();
   zarvo::MarkStartStep("first paint");
-  zarvo::bench::WriteFigure(figureFile, zarvo::MillisecondsSinceProcessCreation());
+  zarvo::bench::WriteFigure(argument, zarvo::MillisecondsSinceProcessCreation());
   return 0;
 }

@@ -1,5 +1,6 @@
 #include "start_clock.h"
 
+#include <psapi.h>
 #include <windows.h>
 
 #include <cstdio>
@@ -7,10 +8,13 @@
 namespace zarvo::bench {
 
 void WriteFigure(const std::wstring& path, double milliseconds) {
+  PROCESS_MEMORY_COUNTERS memory{};
+  memory.cb = sizeof memory;
+  GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof memory);
   // Written under another name first, so that the script never reads half a file.
   const std::wstring part = path + L".part";
   if (FILE* file = _wfopen(part.c_str(), L"w")) {
-    std::fprintf(file, "%.1f\n", milliseconds);
+    std::fprintf(file, "%.1f %llu\n", milliseconds, static_cast<unsigned long long>(memory.WorkingSetSize / 1024));
     std::fclose(file);
     MoveFileExW(part.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING);
   }

@@ -1,10 +1,11 @@
 #pragma once
-// Where a start-up benchmark writes its time since process creation.
+// What a start-up benchmark reports once its window is painted: the time since process creation
+// and the working set.
 #include <string>
 
 namespace zarvo::bench {
 
-// Writes the figure as text to path (the script polls for the file).
+// Writes "<milliseconds> <working set in KiB>" as text to path (the script polls for the file).
 void WriteFigure(const std::wstring& path, double milliseconds);
 
 }  // namespace zarvo::bench

@@ -3,6 +3,7 @@
 #include <mmsystem.h>
 
 #include "browser/zarvo_f.h"
+#include "platform/system_function.h"
 
 namespace zarvo {
 
@@ -13,7 +14,9 @@ void TForm1::PlayWAV(const std::wstring& name) {
   if (resource == nullptr) return;
   HGLOBAL loaded = LoadResource(module, resource);
   const void* sound = loaded != nullptr ? LockResource(loaded) : nullptr;
-  if (sound != nullptr) PlaySoundW(static_cast<LPCWSTR>(sound), nullptr, SND_MEMORY | SND_SYNC | SND_NODEFAULT);
+  const auto play = SystemFunction<decltype(PlaySoundW)>(L"winmm.dll", "PlaySoundW");
+  if (sound != nullptr && play != nullptr)
+    play(static_cast<LPCWSTR>(sound), nullptr, SND_MEMORY | SND_SYNC | SND_NODEFAULT);
 }
 
 }  // namespace zarvo

@@ -3,15 +3,19 @@
 #include <windows.h>
 #include <winspool.h>
 
+#include "platform/system_function.h"
+
 namespace zarvo {
 namespace {
 
 std::wstring DefaultPrinter() {
+  const auto defaultPrinter = SystemFunction<decltype(GetDefaultPrinterW)>(L"winspool.drv", "GetDefaultPrinterW");
+  if (defaultPrinter == nullptr) return L"";
   DWORD size = 0;
-  GetDefaultPrinterW(nullptr, &size);
+  defaultPrinter(nullptr, &size);
   if (size == 0) return L"";
   std::wstring name(size, L'\0');
-  if (!GetDefaultPrinterW(name.data(), &size)) return L"";
+  if (!defaultPrinter(name.data(), &size)) return L"";
   name.resize(size > 0 ? size - 1 : 0);
   return name;
 }

@@ -4,21 +4,32 @@
 #include <objbase.h>
 #include <shlobj.h>
 
+#include "platform/system_function.h"
+
 namespace zarvo {
 namespace {
+
+// COM's library is loaded when the first link is read.
+template <typename Function>
+Function* Com(const char* name) {
+  return SystemFunction<Function>(L"ole32.dll", name);
+}
 
 // COM for the calling thread while it reads one link; balanced, whatever the thread had before.
 class ComScope {
  public:
-  ComScope() : initialized_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+  ComScope() {
+    const auto initialize = Com<decltype(CoInitializeEx)>("CoInitializeEx");
+    initialized_ = initialize != nullptr && SUCCEEDED(initialize(nullptr, COINIT_APARTMENTTHREADED));
+  }
   ~ComScope() {
-    if (initialized_) CoUninitialize();
+    if (initialized_) Com<decltype(CoUninitialize)>("CoUninitialize")();
   }
   ComScope(const ComScope&) = delete;
   ComScope& operator=(const ComScope&) = delete;
 
  private:
-  bool initialized_;
+  bool initialized_ = false;
 };
 
 template <typename Interface>
@@ -42,9 +53,10 @@ class ComPtr {
 
 std::wstring ReadShortcutTarget(const std::wstring& linkPath) {
   ComScope com;
+  const auto create = Com<decltype(CoCreateInstance)>("CoCreateInstance");
   ComPtr<IShellLinkW> link;
-  if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
-                              reinterpret_cast<void**>(link.Out()))))
+  if (create == nullptr || FAILED(create(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                         reinterpret_cast<void**>(link.Out()))))
     return {};
   ComPtr<IPersistFile> file;
   if (FAILED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(file.Out())))) return {};

@@ -2,15 +2,14 @@
 
 #include <commctrl.h>
 
+#include "ui/common_controls.h"
+
 namespace zarvo::ui {
 namespace {
 
 // The class must be registered before the base class creates the window.
 const wchar_t* RegisteredAnimateClass() {
-  static const bool registered = [] {
-    INITCOMMONCONTROLSEX classes{sizeof(classes), ICC_ANIMATE_CLASS};
-    return InitCommonControlsEx(&classes) != FALSE;
-  }();
+  static const bool registered = RegisterCommonControls(ICC_ANIMATE_CLASS);
   (void)registered;
   return ANIMATE_CLASSW;
 }

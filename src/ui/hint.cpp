@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "ui/common_controls.h"
 #include "ui/control.h"
 #include "ui/form.h"
 
@@ -21,8 +22,7 @@ TTTOOLINFOW ToolInfo(HWND owner) {
 }  // namespace
 
 Hint::Hint(Form& form) : form_(form) {
-  INITCOMMONCONTROLSEX classes{sizeof classes, ICC_WIN95_CLASSES};
-  InitCommonControlsEx(&classes);
+  RegisterCommonControls(ICC_WIN95_CLASSES);
   tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, form.Handle(),
                              nullptr, GetModuleHandleW(nullptr), nullptr);

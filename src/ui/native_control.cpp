@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "ui/common_controls.h"
 #include "ui/font.h"
 #include "ui/form.h"
 #include "ui/window_host.h"
@@ -18,7 +19,7 @@ NativeControl::NativeControl(Form& owner, const wchar_t* className, DWORD style)
   handle_ = CreateWindowExW(0, className, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, owner.Handle(),
                             nullptr, GetModuleHandleW(nullptr), nullptr);
   SetPropW(handle_, kWrapperProperty, this);
-  SetWindowSubclass(handle_, &NativeControl::Subclass, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+  AttachSubclass(handle_, &NativeControl::Subclass, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
   // Enlarged with the form; at scale 1 the control keeps the system's choice.
   if (owner.Scale() > 1)
     SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(ScaledControlFont(owner.Scale())), FALSE);
@@ -34,7 +35,7 @@ NativeControl::~NativeControl() {
 // Also reached when the form's window goes first and takes its children with it.
 void NativeControl::Detach() {
   if (handle_ == nullptr) return;
-  RemoveWindowSubclass(handle_, &NativeControl::Subclass, kSubclassId);
+  DetachSubclass(handle_, &NativeControl::Subclass, kSubclassId);
   RemovePropW(handle_, kWrapperProperty);
   handle_ = nullptr;
 }
@@ -103,7 +104,7 @@ LRESULT CALLBACK NativeControl::Subclass(HWND window, UINT message, WPARAM wPara
     ReportHandlerError(std::current_exception());
     return 0;
   }
-  return DefSubclassProc(window, message, wParam, lParam);
+  return DefaultSubclassProcedure(window, message, wParam, lParam);
 }
 
 }  // namespace zarvo::ui

@@ -95,8 +95,9 @@ void Picture::Draw(HDC dc, const RECT& dest, bool transparent) const {
   if (!bitmap_) return;
   const Surface& source = *bitmap_;
   if (transparent) {
-    TransparentBlt(dc, dest.left, dest.top, width, height, source.Dc(), 0, 0, source.Width(), source.Height(),
-                   source.Pixel(0, source.Height() - 1));
+    // The system's own form of the call: no library of its own to load for it.
+    GdiTransparentBlt(dc, dest.left, dest.top, width, height, source.Dc(), 0, 0, source.Width(), source.Height(),
+                      source.Pixel(0, source.Height() - 1));
   } else if (width == source.Width() && height == source.Height()) {
     BitBlt(dc, dest.left, dest.top, width, height, source.Dc(), 0, 0, SRCCOPY);
   } else {
