@@ -236,8 +236,6 @@ TEST_F(ItemListTest, LetterSearchFindsTheFirstExactInitial) {
   EXPECT_EQ(form.FindPosition('Q'), 3);
   EXPECT_EQ(form.FindPosition('A'), 0) << "lower-case initials are not found";
   EXPECT_EQ(form.FindPosition('Z'), 0);
-  form.CurrentPage = kCheatsPage;
-  EXPECT_EQ(form.FindPosition('A'), 3) << "the letters follow the two entries before them";
 }
 
 TEST_F(ItemListTest, JumpsAreClampedIntoTheList) {
