@@ -75,3 +75,26 @@ region_sum() { # x y w h
   import -silent -window root -crop "$(scaled "$3")x$(scaled "$4")+$((X + $(scaled "$1")))+$((Y + $(scaled "$2")))" \
     +repage png:- | convert - -format '%#' info:
 }
+
+# Confirms the destination dialog's proposal with Enter and the question after it with Yes.
+# Its caption asks where to install or where the game is: it is found by being the one dialog.
+# Needs display-lib.sh (wait_for_text).
+accept_destination() { # screenshot name
+  local dialog= w _ X Y WIDTH HEIGHT SCREEN
+  for _ in $(seq 50); do
+    for w in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+      [ "$(xdotool getwindowname "$w")" != "$SAMPLE_TITLE" ] || continue
+      eval "$(xdotool getwindowgeometry --shell "$w")"
+      if [ "$WIDTH" -gt 100 ] && [ "$WIDTH" -lt 640 ]; then dialog=$w; break 2; fi
+    done
+    sleep 0.1
+  done
+  [ -n "$dialog" ] || fail "no destination dialog"
+  log "destination dialog: $(xdotool getwindowname "$dialog")"
+  xdotool mousemove --window "$dialog" 10 190
+  sleep 0.5
+  screen_shot "$1"
+  xdotool key Return
+  wait_for_text 'Would you like' >/dev/null || fail "no question about the proposed folder"
+  press_key "$SAMPLE_TITLE" Return
+}

@@ -9,28 +9,6 @@ MENU_PROBE=$3
 source "$(dirname "$0")/launch-lib.sh"
 DRIVE_C="$WINEPREFIX/drive_c"
 
-# Confirms the destination dialog's proposal with Enter and the question after it with Yes.
-# Its caption asks where to install or where the game is: it is found by being the one dialog.
-accept_destination() {
-  local dialog= w _ X Y WIDTH HEIGHT SCREEN
-  for _ in $(seq 50); do
-    for w in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
-      [ "$(xdotool getwindowname "$w")" != "$SAMPLE_TITLE" ] || continue
-      eval "$(xdotool getwindowgeometry --shell "$w")"
-      if [ "$WIDTH" -gt "$(scaled 100)" ] && [ "$WIDTH" -lt "$(scaled 640)" ]; then dialog=$w; break 2; fi
-    done
-    sleep 0.1
-  done
-  [ -n "$dialog" ] || fail "no destination dialog"
-  log "destination dialog: $(xdotool getwindowname "$dialog")"
-  xdotool mousemove --window "$dialog" 10 190
-  sleep 0.5
-  screen_shot "launch_copies_$1_destination"
-  xdotool key Return
-  wait_for_text 'Would you like' >/dev/null || fail "no question about the proposed folder"
-  press_key "$SAMPLE_TITLE" Return
-}
-
 returning_reader 0
 start_menu
 await_menu
@@ -42,7 +20,7 @@ open_page 11 0
 click_row 2
 click_label install
 
-accept_destination full
+accept_destination launch_copies_full_destination
 wait_for_text 'Hotovo' >/dev/null || fail "no Hotovo... after the copy"
 screen_shot launch_copies_done
 press_key "$SAMPLE_TITLE" Return
@@ -57,7 +35,7 @@ screenshot launch_copies_full_installed "$X" "$Y"
 open_page 3 0
 click_row 2
 click_label install
-accept_destination update
+accept_destination launch_copies_update_destination
 wait_trace "the update of method 1" 'MINER102.EXE' 'ended'
 folder=$(grep -a 'MINER102.EXE' "$TRACE" | head -n1 | sed 's/.*cwd=//')
 log "update ran in $folder"

@@ -5,7 +5,7 @@
 # what its uninstaller left behind answered Yes with the keyboard. Afterwards the page, the
 # settings file, the registry and the disk agree that both are gone.
 source "$(dirname "$0")/../e2e-lib.sh"
-SETTINGS="$WINEPREFIX/drive_c/windows/zarvo.ini"
+source "$(dirname "$0")/uninstall-lib.sh"
 returning_reader 1
 cd "$(readlink -f "$WINEPREFIX/dosdevices/e:")"
 wine 'E:\DEMOS\BOLTNUT\SETUP.EXE' 'C:\GAMES\BOLTNUT' || fail "the Bolt & Nut setup failed"
@@ -15,26 +15,6 @@ wine 'E:\DEMOS\KITE\SETUP.EXE' 'C:\GAMES\KITE' || fail "the Kite Runner setup fa
 printf '%s\r\n' '[CD1199]' 'Kite Runner=C:\GAMES\KITE' 'Kite Runner_=KITE.EXE,KiteRunnerDemo,,' \
   'Kite Runner__="C:\GAMES\KITE\UNINST.EXE" -fC:\GAMES\KITE\UNINST.LOG' \
   '[CD0398]' 'Gone Sentinel=C:\GAMES\GONE' 'Gone Sentinel_=GONE.EXE,,,' >>"$SETTINGS"
-
-# Waits for a message box whose text holds the pattern, then answers it with a key.
-answer_box() { # pattern key what
-  local out _
-  for _ in $(seq 75); do
-    out=$(wine "$PROBE" "$SAMPLE_TITLE" | tr -d '\r')
-    if grep -q "$1" <<<"$out"; then
-      press_key "$SAMPLE_TITLE" "$2"
-      return 0
-    fi
-    sleep 0.2
-  done
-  fail "$3: no question came ($out)"
-}
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.6; }
-registry_has() { wine reg query "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$1" >/dev/null 2>&1; }
-settings_have() { tr -d '\r' <"$SETTINGS" | grep -q "^$1"; }
-# Where the Uninstall label and the list rows are in the window.
-UNINSTALL_X=270 UNINSTALL_Y=319
-row_y() { echo $((74 + 18 * ($1 - 1))); }
 
 registry_has "Bolt & Nut Racing Demo" || fail "the setup left no uninstall entry"
 start_menu

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The Installed page on what the menus of earlier issues left: the kit's records of other years,
+# a double issue's CD-bound demo and a special issue, each installed by its real setup program.
+# The page lists them with their issues' labels; the CD-bound entry cannot run here; two entries
+# are uninstalled from the page with the mouse, one by its uninstaller and one by deleting its
+# folder. Afterwards the page, the settings file, the registry and the disk agree.
+source "$(dirname "$0")/../e2e-lib.sh"
+MENU_PROBE=$3
+source "$(dirname "$0")/../launch/launch-lib.sh"
+source "$(dirname "$0")/uninstall-lib.sh"
+returning_reader 1
+cd "$(readlink -f "$WINEPREFIX/dosdevices/e:")"
+while IFS=$'\t' read -r setup folder; do
+  wine "$setup" "$folder" || fail "$setup into $folder failed"
+done < <(cd "$ROOT/tools" && python3 -B -m sample_cd.earlier_issues "$SETTINGS")
+
+# The page's rows: Kite Runner of 05-99 and of 11-99, Lighthouse Keeper of 06-98, Mad Chef of
+# 12-98 disc 2, Pinball Planet of the special issue, Puck Masters of 03-99.
+# Whether list row n of a screenshot shows a name: light letters on the rows' dark stripes.
+row_named() { # png n
+  [ "$(convert "$1" -crop "140x10+24+$((ROW_TOPS[$2] + 3))" +repage -colorspace gray -threshold 60% \
+    -format '%[fx:mean > 0]' info:)" = 1 ]
+}
+# The rows named in a screenshot are exactly the first n.
+rows_named() { # png n
+  local k
+  for k in $(seq 15); do
+    if [ "$k" -le "$2" ]; then row_named "$1" "$k" || fail "$1: row $k shows no name"
+    else ! row_named "$1" "$k" || fail "$1: row $k shows a name, past the $2 entries"; fi
+  done
+}
+label_sums() { echo "$(region_sum 256 265 60 14) $(region_sum 20 370 300 20)"; }  # Run label, tech line
+
+start_menu
+await_menu
+xdotool mousemove --window "$window" 300 20
+sleep 1
+open_page 9
+screenshot uninstall_earlier_page "$X" "$Y"
+# Six entries: the 1997 record and this issue's records of the year 2000 are not listed.
+rows_named "$SHOTS/uninstall_earlier_page.png" 6
+for record in "Kite Runner" "Lighthouse Keeper" "Mad Chef" "Pinball Planet" "Puck Masters" "Tank Brigade"; do
+  settings_have "$record=" || fail "the page lost the record of $record"
+done
+
+# The double issue's demo needs its own disc: no Run label, the note in the tech line instead.
+click_row 1
+runnable=$(label_sums)
+click_row 4
+screenshot uninstall_earlier_cd_bound "$X" "$Y"
+[ "$(label_sums)" != "$runnable" ] || fail "the CD-bound entry shows the same Run label and tech line"
+# The special issue's entry carries the label its menu stored.
+click_row 5
+screenshot uninstall_earlier_special "$X" "$Y"
+
+# Kite Runner of 11-99 by its uninstaller, then the question about its own file, answered Yes.
+click_row 2
+click $UNINSTALL_X $UNINSTALL_Y
+answer_box 'C:\\GAMES\\EARLIER\\1199\\KITE' Return "Kite Runner 11-99 leftovers"
+sleep 1
+[ ! -e "$DRIVE_C/Games/Earlier/1199/KITE" ] || fail "the Kite Runner 11-99 folder is still there"
+[ -f "$DRIVE_C/Games/Earlier/0599/KITE/KITE.EXE" ] || fail "the Kite Runner 05-99 install went too"
+! registry_has KiteRunnerDemo || fail "the Kite Runner uninstaller did not run"
+! tr -d '\r' <"$SETTINGS" | grep -q 'Earlier\\1199' || fail "the 11-99 record is still there"
+settings_have "Kite Runner=C:\\\\Games\\\\Earlier\\\\0599" || fail "the 05-99 record went too"
+
+# Puck Masters has no uninstaller: the page asks to delete its folder. It is row 5 now.
+click_row 5
+click $UNINSTALL_X $UNINSTALL_Y
+answer_box 'C:\\GAMES\\EARLIER\\0399\\PUCK' Return "Puck Masters folder"
+sleep 1
+screenshot uninstall_earlier_after "$X" "$Y"
+[ ! -e "$DRIVE_C/Games/Earlier/0399/PUCK" ] || fail "the Puck Masters folder is still there"
+! settings_have "Puck Masters" || fail "Puck Masters is still recorded"
+rows_named "$SHOTS/uninstall_earlier_after.png" 4
+settings_have "Tank Brigade=" || fail "the 1997 record was touched"
+
+
+xdotool mousemove --window "$window" 603 460 click 1
+expect_exit "$program" "the Exit label did not end the program"

@@ -1,0 +1,26 @@
+# Steps shared by the uninstall scripts: the menu's questions answered, the Uninstall label and
+# the list rows clicked, and what the settings file, the registry and the disk hold afterwards.
+# Needs e2e-lib.sh first.
+SETTINGS="$WINEPREFIX/drive_c/windows/zarvo.ini"
+DRIVE_C="$WINEPREFIX/drive_c"
+
+# Waits for a message box whose text holds the pattern, then answers it with a key.
+answer_box() { # pattern key what
+  local out _
+  for _ in $(seq 75); do
+    out=$(wine "$PROBE" "$SAMPLE_TITLE" | tr -d '\r')
+    if grep -q "$1" <<<"$out"; then
+      press_key "$SAMPLE_TITLE" "$2"
+      return 0
+    fi
+    sleep 0.2
+  done
+  import -silent -window root "$SHOTS/uninstall_no_question.png"
+  fail "$3: no question came ($out)"
+}
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.6; }
+registry_has() { wine reg query "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$1" >/dev/null 2>&1; }
+settings_have() { tr -d '\r' <"$SETTINGS" | grep -q "^$1"; }
+# Where the Uninstall label and the list rows are in the window.
+UNINSTALL_X=270 UNINSTALL_Y=319
+row_y() { echo $((74 + 18 * ($1 - 1))); }
