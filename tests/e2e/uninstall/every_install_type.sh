@@ -86,20 +86,20 @@ sleep 1
 for entry in "${ITEMS[@]}"; do
   IFS='|' read -r place type how installed questions gone <<<"$entry"
   read -r page row <<<"$place"
-  [ "$page" = 1 ] && click 630 91 || open_page "$page" 0  # the Demos page is the first entry
+  if [ "$page" = 1 ]; then click 630 91; else open_page "$page" 0; fi  # Demos: the first entry
   select_row "$row"
   install_by "$how"
   wait_for_file "$installed" "type $type: $installed did not appear"
   # The install ends with detection and the page's refresh, which shows the Uninstall label.
   wait_for_uninstall_label || fail "type $type: installed, but no Uninstall label"
   [ -z "$gone" ] || [ -e "$gone" ] || fail "type $type: the install left no $gone"
-  screenshot "uninstall_types_${type}_installed" "$X" "$Y" >/dev/null
+  screenshot "uninstall_types_${type}_row${row}_installed" "$X" "$Y" >/dev/null
   click $UNINSTALL_X $UNINSTALL_Y
   IFS=';' read -ra asked <<<"$questions"
   for question in "${asked[@]}"; do answer_box "$question" Return "type $type: the question about $question"; done
   sleep 1.5
   ! wine "$PROBE" "$SAMPLE_TITLE" | tr -d '\r' | grep -q '^text: .' || fail "type $type: one more question came"
-  screenshot "uninstall_types_${type}_uninstalled" "$X" "$Y" >/dev/null
+  screenshot "uninstall_types_${type}_row${row}_uninstalled" "$X" "$Y" >/dev/null
   [ ! -e "$installed" ] || fail "type $type: $installed is still there"
   [ ! -e "$(dirname "$installed")/UNINST.EXE" ] || fail "type $type: its folder was left"
   [ -z "$gone" ] || [ ! -e "$gone" ] || fail "type $type: $gone is still there"
