@@ -73,13 +73,20 @@ TEST(TextFiles, AMissingReadmeIsToldAndADamagedOneStillOpensWithItsProgram) {
   AssociateWithKit(L".txt", L"open");
   AssociateWithKit(L".pdf", L"open");
   ASSERT_EQ(menu.LoadAndBrowse(), std::vector<std::string>());
+  // A full version installed before: its install record names a folder with its program and its
+  // readme, which detection finds at the next load.
+  const ScratchFolder games;
+  const CatalogueItem& full = Entry(menu.form->FullTable, 1);
+  games.WriteFile(full.GameName);
+  games.WriteFile(full.ReadmeName, "readme");
+  menu.Settings().WriteString(L"CD" + menu.form->CdId, full.Name, games.Path().substr(0, games.Path().size() - 1));
+  ASSERT_EQ(menu.LoadAndBrowse(), std::vector<std::string>());
   const std::vector<Readme> readmes = OfferedReadmes(*menu.form);
   std::set<uint8_t> pages;
   for (const Readme& readme : readmes) pages.insert(readme.page);
-  // The sample CD has readmes on every page that offers one, but for the full versions (none is
-  // installed here) and the extras (it has none).
-  EXPECT_EQ(pages,
-            (std::set<uint8_t>{kDemosPage, kSharewarePage, kUpdatesPage, kReadersPage, kDriversPage, kThemesPage}));
+  // Every page that offers readmes but the extras, which the sample CD has none of.
+  EXPECT_EQ(pages, (std::set<uint8_t>{kDemosPage, kSharewarePage, kUpdatesPage, kReadersPage, kFullsPage, kDriversPage,
+                                      kThemesPage}));
 
   for (const Readme& readme : readmes) Damage(readme.file);
   for (const Readme& readme : readmes) {
