@@ -8,10 +8,9 @@ from fontTools.ttLib import TTFont
 
 DEJAVU = "/usr/share/fonts/truetype/dejavu/"
 FAMILY = "Zarvo CD Medium"
-POSTSCRIPT = "ZarvoCDMedium"
 # Bold captions need a real bold member of the family: a synthesised bold draws wider than it
 # measures, so auto-sized labels would cut their last letter.
-STYLES = {"Regular": "DejaVuSans.ttf", "Bold": "DejaVuSans-Bold.ttf"}
+STYLES = {"Regular": DEJAVU + "DejaVuSans.ttf", "Bold": DEJAVU + "DejaVuSans-Bold.ttf"}
 
 # In font units of 2048 to the em: 9 px rounds to an ascent of 9 rows, 10 px still to 9.
 MIN_ASCENT = 1940
@@ -20,20 +19,23 @@ NAME_FAMILY, NAME_SUBFAMILY, NAME_UNIQUE, NAME_FULL, NAME_POSTSCRIPT = 1, 2, 3, 
 NAME_TYPO_FAMILY, NAME_TYPO_SUBFAMILY = 16, 17
 
 
-def renamed_font(path, style="Regular"):
+def renamed_font(path, style="Regular", source=None, family=FAMILY):
+    """Writes the style's member of the menu face to path; source and family let the measuring
+    bench make other faces the same way."""
     # Keeping the source's timestamp keeps the output the same from build to build.
-    font = TTFont(DEJAVU + STYLES[style], recalcTimestamp=False)
+    font = TTFont(source or STYLES[style], recalcTimestamp=False)
+    postscript = family.replace(" ", "")
     table = font["name"]
     version = table.getDebugName(5) or ""
     for nid in (NAME_TYPO_FAMILY, NAME_TYPO_SUBFAMILY):
         table.removeNames(nameID=nid)
-    full = FAMILY if style == "Regular" else f"{FAMILY} {style}"
+    full = family if style == "Regular" else f"{family} {style}"
     names = {
-        NAME_FAMILY: FAMILY,
+        NAME_FAMILY: family,
         NAME_SUBFAMILY: style,
         NAME_UNIQUE: f"{full}: {version}".strip(),
         NAME_FULL: full,
-        NAME_POSTSCRIPT: POSTSCRIPT if style == "Regular" else f"{POSTSCRIPT}-{style}",
+        NAME_POSTSCRIPT: postscript if style == "Regular" else f"{postscript}-{style}",
     }
     for nid, text in names.items():
         table.setName(text, nid, 3, 1, 0x409)

@@ -112,45 +112,71 @@ RECT Label::TextRect(HDC dc, RECT area, UINT flags) const {
   return area;
 }
 
-// Where the caption's first line starts within the box, by the vertical layout.
+// Drawing in a clipped box ends on whole letters: a line that is too wide ends in "...", a word
+// wider than a wrapped line too, and the wrapped lines below the last one that fits whole are
+// left out (the edit-control rule; DrawText always draws the first line).
+UINT Label::PaintFlags() const {
+  const UINT flags = DrawFlags();
+  if (!clipped_) return flags | DT_NOCLIP;
+  return flags | (wordWrap_ ? DT_EDITCONTROL | DT_WORD_ELLIPSIS : DT_END_ELLIPSIS);
+}
+
+bool Label::CaptionFits() const {
+  const RECT text = TextRect(MeasuringDc(), RECT{0, 0, Width(), Height()}, DrawFlags());
+  if (text.right > Width() || (wordWrap_ && text.bottom > Height())) return false;
+  const Ink ink = InkBeyondBox();
+  return ink.above == 0 && ink.below == 0;
+}
+
+// Where the caption's first line starts within the box, by the vertical layout. Of a wrapped
+// caption taller than a clipped box only the lines that fit whole are drawn: they are what is
+// placed.
 int Label::TextTop(HDC dc, UINT flags) const {
   if (layout_ == ui::Layout::Top) return 0;
-  const RECT text = TextRect(dc, RECT{0, 0, Width(), Height()}, flags);
-  const int spare = Height() - text.bottom;
+  int height = TextRect(dc, RECT{0, 0, Width(), Height()}, flags).bottom;
+  if (wordWrap_ && clipped_ && height > Height()) {
+    HGDIOBJ previous = SelectObject(dc, CachedFont(font_));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, previous);
+    const int line = std::max(1, static_cast<int>(metrics.tmHeight));
+    height = std::max(1, Height() / line) * line;
+  }
+  const int spare = Height() - height;
   return layout_ == ui::Layout::Bottom ? spare : spare / 2;
 }
 
 // The cell of a line holds the font's ascent and descent; letters may reach past both (the
-// accents of capitals, with some fonts at small sizes). Their outlines tell by how much.
-void Label::MeasureInk() {
-  inkAbove_ = inkBelow_ = 0;
-  if (clipped_ || !transparent_ || caption_.empty()) return;
+// accents of capitals, with some fonts at small sizes). Their outlines tell by how much; the
+// result is the rows of letters above and below the box.
+Label::Ink Label::InkBeyondBox() const {
+  if (caption_.empty()) return {};
   HDC dc = MeasuringDc();
   HGDIOBJ previous = SelectObject(dc, CachedFont(font_));
   TEXTMETRICW metrics{};
   GetTextMetricsW(dc, &metrics);
-  int above = 0, below = 0;
+  int rise = 0, drop = 0;  // the most a letter reaches above and below the baseline
   const MAT2 identity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
   for (wchar_t letter : caption_) {
     GLYPHMETRICS glyph{};
     if (GetGlyphOutlineW(dc, letter, GGO_METRICS, &glyph, 0, nullptr, &identity) == GDI_ERROR) continue;
-    const int top = glyph.gmptGlyphOrigin.y;  // above the baseline
-    const int bottom = static_cast<int>(glyph.gmBlackBoxY) - top;
-    above = std::max(above, top - static_cast<int>(metrics.tmAscent));
-    below = std::max(below, bottom - static_cast<int>(metrics.tmDescent));
+    rise = std::max(rise, static_cast<int>(glyph.gmptGlyphOrigin.y));
+    drop = std::max(drop, static_cast<int>(glyph.gmBlackBoxY - glyph.gmptGlyphOrigin.y));
   }
   const UINT flags = DrawFlags();
   const int top = TextTop(dc, flags);
-  const int textBottom = top + TextRect(dc, RECT{0, 0, Width(), Height()}, flags).bottom;
+  const int ascent = metrics.tmAscent;
+  const int lastLineTop = top + TextRect(dc, RECT{0, 0, Width(), Height()}, flags).bottom - metrics.tmHeight;
   SelectObject(dc, previous);
-  inkAbove_ = std::max(0, above - top);
-  inkBelow_ = std::max(0, textBottom + below - Height());
+  return {std::max(0, rise - ascent - top), std::max(0, lastLineTop + ascent + drop - Height())};
 }
+
+void Label::MeasureInk() { ink_ = clipped_ || !transparent_ ? Ink{} : InkBeyondBox(); }
 
 RECT Label::PaintRect() const {
   RECT area = BoundsRect();
-  area.top -= inkAbove_;
-  area.bottom += inkBelow_;
+  area.top -= ink_.above;
+  area.bottom += ink_.below;
   return area;
 }
 
@@ -179,14 +205,14 @@ void Label::Paint(HDC dc) {
     FillRect(dc, &bounds, brush);
     DeleteObject(brush);
   }
-  const UINT flags = DrawFlags();
   RECT area = bounds;
-  OffsetRect(&area, 0, TextTop(dc, flags));
+  // The bottom stays the box's: the lines that fit whole are counted down to it.
+  area.top += TextTop(dc, DrawFlags());
   SelectObject(dc, CachedFont(font_));
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, font_.Color);
-  // DrawText would keep the letters inside the box itself; the clip above limits them instead.
-  DrawTextW(dc, caption_.c_str(), static_cast<int>(caption_.size()), &area, clipped_ ? flags : flags | DT_NOCLIP);
+  // Unclipped, DrawText would keep the letters inside the box itself; the clip above limits them.
+  DrawTextW(dc, caption_.c_str(), static_cast<int>(caption_.size()), &area, PaintFlags());
   RestoreDC(dc, saved);
 }
 

@@ -2,7 +2,9 @@
 // A text label drawn as a VCL label draws: DrawText with prefix processing ("&&" shows one "&",
 // a lone "&" underlines the next letter), optional word wrap, horizontal alignment, vertical
 // layout, transparent or filled background, and an auto size (of both sides, or of the width
-// alone) that keeps a right-aligned label's right edge in place.
+// alone) that keeps a right-aligned label's right edge in place. What does not fit a clipped box
+// ends on a whole letter: a line too long ends in "...", and wrapped lines that would show only
+// in part are left out.
 #include <string>
 
 #include "ui/control.h"
@@ -46,6 +48,10 @@ class Label : public Control {
   COLORREF Color() const { return color_; }
   void SetColor(COLORREF color);
 
+  // The whole caption shows in the box: every line fits its width, wrapped, all lines fit its
+  // height, and no letter reaches above or below it.
+  bool CaptionFits() const;
+
   RECT PaintRect() const override;
   void Paint(HDC dc) override;
 
@@ -54,8 +60,14 @@ class Label : public Control {
 
  private:
   UINT DrawFlags() const;
+  UINT PaintFlags() const;
   RECT TextRect(HDC dc, RECT area, UINT flags) const;
   int TextTop(HDC dc, UINT flags) const;
+  struct Ink {
+    int above = 0;
+    int below = 0;
+  };
+  Ink InkBeyondBox() const;
   void MeasureInk();
   void Changed();
 
@@ -70,8 +82,7 @@ class Label : public Control {
   bool clipped_ = true;
   COLORREF color_ = CLR_INVALID;
   // Rows of the caption's letters above and below the box; only measured while unclipped.
-  int inkAbove_ = 0;
-  int inkBelow_ = 0;
+  Ink ink_;
 };
 
 }  // namespace zarvo::ui
