@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # In full screen, another program taking the activation suspends the mode: the menu's window is
-# minimised and the screen given back, while the mode itself stays chosen. In a 1024x768 desktop,
-# so that the screen's size tells full screen from a window.
+# minimised and the screen given back, while the mode itself stays chosen: closed meanwhile, the
+# menu saves full screen for the next start. In a 1024x768 desktop, so that the screen's size
+# tells full screen from a window.
 export E2E_SCREEN=1024x768x16
 source "$(dirname "$0")/../e2e-lib.sh"
 source "$(dirname "$0")/display-lib.sh"
+CLOSE=$3
 use_virtual_desktop 1024x768
 printf '[Main]\r\nLanguage3=0\r\nFullScreenQuestion=1\r\nDXCheck0700=1\r\nFullScreen=1\r\n' \
   >"$WINEPREFIX/drive_c/windows/zarvo.ini"
@@ -27,3 +29,8 @@ for _ in $(seq 25); do
 done
 expect_screen 1024x768 "with the other program active"
 screenshot full_screen_suspended 0 0
+
+wine "$CLOSE" "$SAMPLE_TITLE" close || fail "the minimised menu could not be closed"
+expect_exit "$program" "the menu did not end when it was closed"
+grep -qx 'FullScreen=1' <<<"$(tr -d '\r' <"$WINEPREFIX/drive_c/windows/zarvo.ini")" ||
+  fail "full screen was not kept through the suspension"

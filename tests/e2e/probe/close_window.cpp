@@ -12,13 +12,16 @@ struct Search {
   HWND found = nullptr;
 };
 
-// The application's own window carries the title too, but has no size: it is never the one.
+// The application's own window carries the title too, but has no size: it is never the one. The
+// menu's window is 640 wide, or minimised (Wine then reports the icon's place even as the place
+// it would be restored to).
 BOOL CALLBACK FindSized(HWND window, LPARAM param) {
   auto* search = reinterpret_cast<Search*>(param);
   wchar_t text[256] = L"";
   GetWindowTextW(window, text, 256);
   RECT rect;
-  if (search->title != text || !GetWindowRect(window, &rect) || rect.right - rect.left < 640) return TRUE;
+  if (search->title != text || !GetWindowRect(window, &rect)) return TRUE;
+  if (rect.right - rect.left < 640 && !IsIconic(window)) return TRUE;
   search->found = window;
   return FALSE;
 }

@@ -13,8 +13,8 @@ namespace {
 
 class InstallerWaitTest : public LaunchTest {
  protected:
-  // An item whose installer, the kit program on the CD, is started and left running; the game it
-  // installs names its folder in a vendor key of the user.
+  // An item of install type 4 whose installer is the kit program on the CD; the game it installs
+  // names its folder in a vendor key of the user.
   CatalogueItem Awaited(const std::wstring& name, const std::vector<std::string>& trailer = {}) const {
     CatalogueItem item = Item(name);
     item.GameName = name + L".EXE";
@@ -102,6 +102,7 @@ TEST_F(InstallerWaitTest, PageOfTheInstallComesBackWithTheItemInViewAfterTheUser
   });
   ClickControl(form.InstallButton);
   user.join();
+  form.OnMessage = previous;
 
   EXPECT_EQ(pageMeanwhile, kFullsPage);
   EXPECT_EQ(form.CurrentPage, kDemosPage);
