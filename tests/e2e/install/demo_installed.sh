@@ -6,10 +6,9 @@ large_rally 20 50
 open_menu
 install_rally_into 'C:\\RALLY'
 # The record is written once the unpacking window has closed.
-for _ in $(seq 50); do [ -n "$(recorded_folder "$RALLY_NAME")" ] && break; sleep 0.2; done
+wait_for_record "$RALLY_NAME" 'C:\RALLY' || fail "no record of C:\\RALLY: $(tr -d '\r' <"$SETTINGS")"
 gone "$UNPACK_TITLE" || fail "the unpacking window stayed"
 diff -r "$(expected_rally)" "$WINEPREFIX/drive_c/RALLY" || fail "C:\\RALLY differs from the archive"
-[ "$(recorded_folder "$RALLY_NAME")" = 'C:\RALLY' ] || fail "no record of C:\\RALLY: $(tr -d '\r' <"$SETTINGS")"
 probe "$SAMPLE_TITLE" | grep -qx 'text: &OK' && fail "a message is open after the install"
 shot installed
 quit_menu

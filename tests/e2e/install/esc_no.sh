@@ -12,5 +12,5 @@ key n
 gone "$UNPACK_TITLE" 150 || fail "the unpacking did not end"
 sleep 1
 diff -r "$(expected_rally)" "$WINEPREFIX/drive_c/RALLY" || fail "C:\\RALLY differs from the archive"
-[ "$(recorded_folder "$RALLY_NAME")" = 'C:\RALLY' ] || fail "no record of C:\\RALLY"
+wait_for_record "$RALLY_NAME" 'C:\RALLY' || fail "no record of C:\\RALLY"
 quit_menu

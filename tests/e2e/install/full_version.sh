@@ -7,8 +7,7 @@ write_archive "$OSTROV_RAR" 6 200 OSTROV.EXE >/dev/null
 open_menu
 menu_click 2
 install_selected "Where do you want to install it?" 'Would you like to install this program to C:\\FULL\\OSTROV ?'
-for _ in $(seq 50); do [ -n "$(recorded_folder "Tajemství Oslího ostrova")" ] && break; sleep 0.2; done
-[ "$(recorded_folder "Tajemství Oslího ostrova")" = 'C:\FULL\OSTROV' ] ||
+wait_for_record "Tajemství Oslího ostrova" 'C:\FULL\OSTROV' ||
   fail "no record of C:\\FULL\\OSTROV: $(tr -d '\r' <"$SETTINGS")"
 diff -r "$(expected_files "$OSTROV_RAR")" "$WINEPREFIX/drive_c/FULL/OSTROV" || fail "C:\\FULL\\OSTROV differs from the archive"
 shot installed

@@ -128,6 +128,18 @@ recorded_folder() { # name: the value of its key in the issue's section, or noth
     inside && index($0, key "=") == 1 { print substr($0, length(key) + 2) }'
 }
 
+# Waits up to 10 s for the issue's section to record `folder` for `name`. The menu rewrites the
+# whole settings file for each key it writes (the folder, then the details): a look at the file
+# may meet it half written, so each look is judged on its own and never read again.
+wait_for_record() { # name folder
+  local _
+  for _ in $(seq 50); do
+    [ "$(recorded_folder "$1")" = "$2" ] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
 quit_menu() {
   xdotool mousemove --window "$window" 603 460 click 1
   expect_exit "$program" "the Exit label did not end the program"
