@@ -13,7 +13,9 @@ golden_difference() { # png golden diff-png
   compare -metric AE -fuzz 2% "$1" "$2" "$3" 2>&1 || true
 }
 
-match_golden() { # png golden-name
+# Native controls (a dialog's radio buttons, say) take the system's look at the screen's
+# resolution, so a run at a larger scale leaves their area (WxH+X+Y, at scale 1) out of the match.
+match_golden() { # png golden-name [native-controls-area]
   local golden="$GOLDEN/$2.png" differing
   if [ -n "${ZARVO_UPDATE_GOLDENS:-}" ]; then
     update_golden "$1" "$2"
@@ -21,10 +23,22 @@ match_golden() { # png golden-name
   fi
   [ -f "$golden" ] || fail "no golden $golden (scripts/update-goldens makes it)"
   local diff="${1%.png}_golden_diff.png"
-  differing=$(golden_difference "$1" "$golden" "$diff")
+  if [ -n "${3:-}" ] && [ -n "${AT_SCALE:-}" ]; then
+    convert "$1" -fill black -draw "rectangle $(native_area_corners "$3")" "$E2E_DIR/shot-masked.png"
+    convert "$golden" -fill black -draw "rectangle $(native_area_corners "$3")" "$E2E_DIR/golden-masked.png"
+    differing=$(golden_difference "$E2E_DIR/shot-masked.png" "$E2E_DIR/golden-masked.png" "$diff")
+  else
+    differing=$(golden_difference "$1" "$golden" "$diff")
+  fi
   [[ $differing =~ ^[0-9]+$ ]] && [ "$differing" -le "$GOLDEN_TOLERANCE" ] ||
     fail "$1 differs from $golden in ${differing} pixels (see $diff)"
   rm -f "$diff"
+}
+
+native_area_corners() { # WxH+X+Y: "x0,y0 x1,y1" for ImageMagick's rectangle
+  local w h x y
+  IFS='x+' read -r w h x y <<<"$1"
+  echo "$x,$y $((x + w - 1)),$((y + h - 1))"
 }
 
 update_golden() { # png golden-name

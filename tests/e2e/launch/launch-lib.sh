@@ -85,7 +85,7 @@ accept_destination() { # screenshot name
     for w in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
       [ "$(xdotool getwindowname "$w")" != "$SAMPLE_TITLE" ] || continue
       eval "$(xdotool getwindowgeometry --shell "$w")"
-      if [ "$WIDTH" -gt 100 ] && [ "$WIDTH" -lt 640 ]; then dialog=$w; break 2; fi
+      if [ "$WIDTH" -gt "$(scaled 100)" ] && [ "$WIDTH" -lt "$(scaled 640)" ]; then dialog=$w; break 2; fi
     done
     sleep 0.1
   done

@@ -10,7 +10,8 @@ window=$(main_window "$SAMPLE_TITLE") || fail "no main window"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 sleep 0.3
 screenshot first_start_language "$X" "$Y"
-match_golden "$SHOTS/first_start_language.png" settings_box
+# The language choice is made of native radio buttons, at (244, 142) and 118x58 in the window.
+match_golden "$SHOTS/first_start_language.png" settings_box 118x58+244+142
 # The box sits at (240, 79) in the window; its "English" label at (27, 85) and "O.K" at (193, 156).
 xdotool mousemove --window "$window" $((240 + 35)) $((79 + 90)) click 1
 xdotool mousemove --window "$window" $((240 + 205)) $((79 + 163)) click 1
