@@ -1,6 +1,8 @@
 #include "ui/label.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "ui/form.h"
 
@@ -11,6 +13,29 @@ namespace {
 HDC MeasuringDc() {
   static HDC dc = CreateCompatibleDC(nullptr);
   return dc;
+}
+
+// How far a letter's ink reaches above and below the baseline. Every changed caption asks this of
+// each of its letters, and the answer depends only on the font and the letter: asked of the
+// system once.
+struct GlyphReach {
+  bool known = false;
+  int above = 0;
+  int below = 0;
+};
+
+GlyphReach ReachOf(HDC dc, HFONT font, wchar_t letter) {
+  static std::map<std::pair<HFONT, wchar_t>, GlyphReach> reaches;
+  const auto key = std::pair{font, letter};
+  if (const auto found = reaches.find(key); found != reaches.end()) return found->second;
+  const MAT2 identity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
+  GLYPHMETRICS glyph{};
+  GlyphReach reach;
+  if (GetGlyphOutlineW(dc, letter, GGO_METRICS, &glyph, 0, nullptr, &identity) != GDI_ERROR) {
+    reach = GlyphReach{true, glyph.gmptGlyphOrigin.y, static_cast<int>(glyph.gmBlackBoxY) - glyph.gmptGlyphOrigin.y};
+  }
+  reaches.emplace(key, reach);
+  return reach;
 }
 
 }  // namespace
@@ -126,18 +151,16 @@ void Label::MeasureInk() {
   inkAbove_ = inkBelow_ = 0;
   if (clipped_ || !transparent_ || caption_.empty()) return;
   HDC dc = MeasuringDc();
-  HGDIOBJ previous = SelectObject(dc, CachedFont(font_));
+  const HFONT font = CachedFont(font_);
+  HGDIOBJ previous = SelectObject(dc, font);
   TEXTMETRICW metrics{};
   GetTextMetricsW(dc, &metrics);
   int above = 0, below = 0;
-  const MAT2 identity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
   for (wchar_t letter : caption_) {
-    GLYPHMETRICS glyph{};
-    if (GetGlyphOutlineW(dc, letter, GGO_METRICS, &glyph, 0, nullptr, &identity) == GDI_ERROR) continue;
-    const int top = glyph.gmptGlyphOrigin.y;  // above the baseline
-    const int bottom = static_cast<int>(glyph.gmBlackBoxY) - top;
-    above = std::max(above, top - static_cast<int>(metrics.tmAscent));
-    below = std::max(below, bottom - static_cast<int>(metrics.tmDescent));
+    const GlyphReach reach = ReachOf(dc, font, letter);
+    if (!reach.known) continue;
+    above = std::max(above, reach.above - static_cast<int>(metrics.tmAscent));
+    below = std::max(below, reach.below - static_cast<int>(metrics.tmDescent));
   }
   const UINT flags = DrawFlags();
   const int top = TextTop(dc, flags);
@@ -154,9 +177,13 @@ RECT Label::PaintRect() const {
   return area;
 }
 
-void Label::BoundsChanged() { MeasureInk(); }
+void Label::BoundsChanged() {
+  paintedTop_.reset();
+  MeasureInk();
+}
 
 void Label::Changed() {
+  paintedTop_.reset();
   Invalidate();  // where the previous caption's letters were
   if (autoSize_) {
     const RECT text = TextRect(MeasuringDc(), RECT{0, 0, Width(), Height()}, DrawFlags());
@@ -181,7 +208,8 @@ void Label::Paint(HDC dc) {
   }
   const UINT flags = DrawFlags();
   RECT area = bounds;
-  OffsetRect(&area, 0, TextTop(dc, flags));
+  if (!paintedTop_) paintedTop_ = TextTop(dc, flags);
+  OffsetRect(&area, 0, *paintedTop_);
   SelectObject(dc, CachedFont(font_));
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, font_.Color);

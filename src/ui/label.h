@@ -3,6 +3,7 @@
 // a lone "&" underlines the next letter), optional word wrap, horizontal alignment, vertical
 // layout, transparent or filled background, and an auto size (of both sides, or of the width
 // alone) that keeps a right-aligned label's right edge in place.
+#include <optional>
 #include <string>
 
 #include "ui/control.h"
@@ -72,6 +73,9 @@ class Label : public Control {
   // Rows of the caption's letters above and below the box; only measured while unclipped.
   int inkAbove_ = 0;
   int inkBelow_ = 0;
+  // Where the caption starts within the box, kept from one repaint to the next until the caption,
+  // the font or the box changes: measuring it is most of the cost of drawing a label.
+  std::optional<int> paintedTop_;
 };
 
 }  // namespace zarvo::ui
