@@ -1,8 +1,9 @@
 // Start-up to the first painted Demos page, timed from the creation of the process.
 //   browser_start <figure file>
 //   browser_start --settings      writes the bench's settings file first, outside any timing
-#include <shellapi.h>
 #include <windows.h>
+// After windows.h, whose types it uses.
+#include <shellapi.h>
 
 #include <string>
 

@@ -1,7 +1,8 @@
 #include "start_clock.h"
 
-#include <psapi.h>
 #include <windows.h>
+// After windows.h, whose types it uses.
+#include <psapi.h>
 
 #include <cstdio>
 

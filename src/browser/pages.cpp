@@ -4,6 +4,7 @@
 #include "browser/colours.h"
 #include "browser/pages.h"
 #include "browser/zarvo_f.h"
+#include "install/install_record.h"
 
 namespace zarvo {
 
@@ -27,8 +28,10 @@ void TForm1::OpenPageTail() {
 void TForm1::SetDemosPage() {
   OpenPageHead(kDemosPage, true, false);
   DateLabel2.Show();
-  // Detection first, so that the rows already show which demos are installed.
-  for (int32_t n = 1; n <= DemoCount; ++n) CheckDemo(Entry(DemoTable, n));
+  // Detection first, so that the rows already show which demos are installed. The records are
+  // read once for all of them.
+  const InstallRecords records = RecordsReadAhead();
+  for (int32_t n = 1; n <= DemoCount; ++n) CheckDemo(Entry(DemoTable, n), records);
   OpenPageTail();
 }
 

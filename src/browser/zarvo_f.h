@@ -219,6 +219,9 @@ class TForm1 : public ui::Form, public CatalogueTables {
 
   // Installed-state detection and the install records of this issue.
   void CheckDemo(CatalogueItem& item);
+  // For a run of detections: records read ahead (RecordsReadAhead) save a settings-file call per key.
+  void CheckDemo(CatalogueItem& item, const InstallRecords& records);
+  InstallRecords RecordsReadAhead() const;
   std::wstring GetRecordedDir(const std::wstring& name) const;
 
   // System events: AutoPlay, removal of the CD, the install-completion poll, debug clicks, sounds.

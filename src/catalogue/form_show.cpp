@@ -5,6 +5,7 @@
 #include "catalogue/catalogue_loading.h"
 #include "catalogue/catalogue_reader.h"
 #include "catalogue/issue_titles.h"
+#include "install/install_record.h"
 #include "platform/files.h"
 #include "platform/start_timing.h"
 
@@ -43,8 +44,10 @@ void TForm1::FormShow() {
   if (titles.NumberLabel) CDNumberLabel.SetCaption(*titles.NumberLabel);
   Edition = main.Edition;
 
-  const CatalogueCounts counts = LoadCatalogueTables(*CatalogueFile, main, CdDrive, *this,
-                                                     [this](CatalogueItem& item) { CheckDemo(item); });
+  const InstallRecords records = RecordsReadAhead();
+  const CatalogueCounts counts =
+      LoadCatalogueTables(*CatalogueFile, main, CdDrive, *this,
+                          [this, &records](CatalogueItem& item) { CheckDemo(item, records); });
   MarkStartStep("catalogue tables read");
   DemoCount = counts.DemoCount;
   FullCount = counts.FullCount;

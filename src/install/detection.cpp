@@ -9,8 +9,15 @@ InstallRecords TForm1::Records() const {
   return InstallRecords(*SettingsFile, CdId, Env.OldRootSettingsPath, Env.OldWindowsSettingsPath, FileExists);
 }
 
-void TForm1::CheckDemo(CatalogueItem& item) {
-  const InstallRecords records = Records();
+void TForm1::CheckDemo(CatalogueItem& item) { CheckDemo(item, Records()); }
+
+InstallRecords TForm1::RecordsReadAhead() const {
+  InstallRecords records = Records();
+  records.ReadSectionAhead();
+  return records;
+}
+
+void TForm1::CheckDemo(CatalogueItem& item, const InstallRecords& records) {
   const DetectionContext context{WindowsDir, ProgramsFolder, DesktopFolder, CdDrive, records, FileExists,
                                  [this](const std::wstring& path) { return DirExists(path); }};
   DetectInstalledState(item, context);

@@ -4,7 +4,10 @@
 // number, Name + "__" the uninstall command. The menus of later issues list and uninstall items
 // from these records, so their form must stay exactly as it is.
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/ini_file.h"
 
@@ -29,12 +32,29 @@ class InstallRecords {
              const std::wstring& uninstallCommand) const;
   void Delete(const std::wstring& name) const;
 
+  // Reads the issue's section in one call. From then on RecordedDir answers from what was read,
+  // and Delete passes over the keys that are not there; a name written or deleted since is asked
+  // of the file again. For a run of detections that nothing else writes meanwhile (one page
+  // switch): every profile call reads the file anew and costs more than repainting a label.
+  void ReadSectionAhead();
+
  private:
+  enum class Known { Absent, Present, Unknown };
+  // What the section read ahead says about a key: Present with its value as ReadString gives it,
+  // Absent, or Unknown where only the file can tell.
+  Known Lookup(const std::wstring& key, std::wstring& value) const;
+  void Changed(const std::wstring& key) const;
+
   const IniFile& settings_;
   std::wstring section_;
   std::wstring oldRootPath_;
   std::wstring oldWindowsPath_;
   std::function<bool(const std::wstring&)> fileExists_;
+  struct SectionCopy {
+    std::vector<std::pair<std::wstring, std::wstring>> keys;
+    std::vector<std::wstring> changed;
+  };
+  mutable std::optional<SectionCopy> ahead_;
 };
 
 // The Name + "_" value: program, RegUninstall, Uninstall and the CD number, joined by commas. The

@@ -51,15 +51,19 @@ void Canvas::Draw(RECT touched, Drawing drawing) {
   HDC dc = form_.Buffer().Dc();
   if (dc == nullptr) return;
   const RECT area = Area();
+  RECT reach = touched;
+  OffsetRect(&reach, area.left, area.top);
+  // During a repaint only the region being recomposed can change: the paint handler's drawings
+  // elsewhere (most of them, when a label or two changed) are passed over.
+  if (form_.Painting() && !RectVisible(dc, &reach)) return;
   const int saved = SaveDC(dc);
   IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
   SetViewportOrgEx(dc, area.left, area.top, nullptr);
   drawing(dc);
   RestoreDC(dc, saved);
   if (form_.Painting()) return;  // the repaint shows it with everything else
-  OffsetRect(&touched, area.left, area.top);
   RECT shown{};
-  if (IntersectRect(&shown, &touched, &area)) form_.ShowBuffer(shown);
+  if (IntersectRect(&shown, &reach, &area)) form_.ShowBuffer(shown);
 }
 
 void Canvas::MoveTo(int x, int y) { penPos_ = POINT{x, y}; }

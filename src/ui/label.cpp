@@ -1,6 +1,8 @@
 #include "ui/label.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "ui/form.h"
 
@@ -11,6 +13,29 @@ namespace {
 HDC MeasuringDc() {
   static HDC dc = CreateCompatibleDC(nullptr);
   return dc;
+}
+
+// How far a letter's ink reaches above and below the baseline. Every changed caption asks this of
+// each of its letters, and the answer depends only on the font and the letter: asked of the
+// system once.
+struct GlyphReach {
+  bool known = false;
+  int above = 0;
+  int below = 0;
+};
+
+GlyphReach ReachOf(HDC dc, HFONT font, wchar_t letter) {
+  static std::map<std::pair<HFONT, wchar_t>, GlyphReach> reaches;
+  const auto key = std::pair{font, letter};
+  if (const auto found = reaches.find(key); found != reaches.end()) return found->second;
+  const MAT2 identity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
+  GLYPHMETRICS glyph{};
+  GlyphReach reach;
+  if (GetGlyphOutlineW(dc, letter, GGO_METRICS, &glyph, 0, nullptr, &identity) != GDI_ERROR) {
+    reach = GlyphReach{true, glyph.gmptGlyphOrigin.y, static_cast<int>(glyph.gmBlackBoxY) - glyph.gmptGlyphOrigin.y};
+  }
+  reaches.emplace(key, reach);
+  return reach;
 }
 
 }  // namespace
@@ -152,16 +177,16 @@ int Label::TextTop(HDC dc, UINT flags) const {
 Label::Ink Label::InkBeyondBox() const {
   if (caption_.empty()) return {};
   HDC dc = MeasuringDc();
-  HGDIOBJ previous = SelectObject(dc, CachedFont(font_));
+  const HFONT font = CachedFont(font_);
+  HGDIOBJ previous = SelectObject(dc, font);
   TEXTMETRICW metrics{};
   GetTextMetricsW(dc, &metrics);
   int rise = 0, drop = 0;  // the most a letter reaches above and below the baseline
-  const MAT2 identity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
   for (wchar_t letter : caption_) {
-    GLYPHMETRICS glyph{};
-    if (GetGlyphOutlineW(dc, letter, GGO_METRICS, &glyph, 0, nullptr, &identity) == GDI_ERROR) continue;
-    rise = std::max(rise, static_cast<int>(glyph.gmptGlyphOrigin.y));
-    drop = std::max(drop, static_cast<int>(glyph.gmBlackBoxY - glyph.gmptGlyphOrigin.y));
+    const GlyphReach reach = ReachOf(dc, font, letter);
+    if (!reach.known) continue;
+    rise = std::max(rise, reach.above);
+    drop = std::max(drop, reach.below);
   }
   const UINT flags = DrawFlags();
   const int top = TextTop(dc, flags);
@@ -180,9 +205,13 @@ RECT Label::PaintRect() const {
   return area;
 }
 
-void Label::BoundsChanged() { MeasureInk(); }
+void Label::BoundsChanged() {
+  paintedTop_.reset();
+  MeasureInk();
+}
 
 void Label::Changed() {
+  paintedTop_.reset();
   Invalidate();  // where the previous caption's letters were
   if (autoSize_) {
     const RECT text = TextRect(MeasuringDc(), RECT{0, 0, Width(), Height()}, DrawFlags());
@@ -207,7 +236,8 @@ void Label::Paint(HDC dc) {
   }
   RECT area = bounds;
   // The bottom stays the box's: the lines that fit whole are counted down to it.
-  area.top += TextTop(dc, DrawFlags());
+  if (!paintedTop_) paintedTop_ = TextTop(dc, DrawFlags());
+  area.top += *paintedTop_;
   SelectObject(dc, CachedFont(font_));
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, font_.Color);

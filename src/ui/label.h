@@ -5,6 +5,7 @@
 // alone) that keeps a right-aligned label's right edge in place. What does not fit a clipped box
 // ends on a whole letter: a line too long ends in "...", and wrapped lines that would show only
 // in part are left out.
+#include <optional>
 #include <string>
 
 #include "ui/control.h"
@@ -83,6 +84,9 @@ class Label : public Control {
   COLORREF color_ = CLR_INVALID;
   // Rows of the caption's letters above and below the box; only measured while unclipped.
   Ink ink_;
+  // Where the caption starts within the box, kept from one repaint to the next until the caption,
+  // the font or the box changes: measuring it is most of the cost of drawing a label.
+  std::optional<int> paintedTop_;
 };
 
 }  // namespace zarvo::ui

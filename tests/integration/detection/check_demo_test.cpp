@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "browser/zarvo_f.h"
+#include "install/install_record.h"
 #include "scratch.h"
 #include "scratch_environment.h"
 #include "scripted_prompts.h"
@@ -337,31 +338,41 @@ class CheckDemoTest : public ::testing::TestWithParam<DetectionCase> {
                                    {L"{D}", w + L"Desktop\\"},
                                    {L"{O}", older.Path()}});
   }
+
+  // Runs the case's detection through check and compares everything it leaves with the case.
+  void Check(const std::function<void(TForm1& form, CatalogueItem& item)>& check) {
+    const DetectionCase& c = GetParam();
+    const auto traces = Traces();
+    TForm1 form(app, Env(), prompts);
+    ASSERT_TRUE(form.FormCreate());
+    form.CdId = L"0700";
+    c.arrange(traces);
+
+    CatalogueItem item = c.item;
+    for (std::wstring* field : {&item.UnInstallName, &item.InstallDir, &item.TypeParam})
+      *field = traces.Expand(*field);
+    check(form, item);
+
+    const Expected& e = c.expected;
+    EXPECT_EQ(item.InstalledDir, traces.Expand(e.installedDir));
+    EXPECT_EQ(item.NotInstalled, e.notInstalled);
+    EXPECT_EQ(item.CanRun, e.canRun);
+    EXPECT_EQ(item.CanUninstall, e.canUninstall);
+    EXPECT_EQ(item.UnInstallName, traces.Expand(e.uninstallName));
+    Record expected;
+    for (const auto& [key, value] : e.record) expected[key] = traces.Expand(value);
+    EXPECT_EQ(zarvo::testing::SectionOf(windows.Path() + L"zarvo.ini", L"CD0700"), expected)
+        << "install record";
+  }
 };
 
 TEST_P(CheckDemoTest, FindsTheFolderAndKeepsTheRecord) {
-  const DetectionCase& c = GetParam();
-  const auto traces = Traces();
-  TForm1 form(app, Env(), prompts);
-  ASSERT_TRUE(form.FormCreate());
-  form.CdId = L"0700";
-  c.arrange(traces);
+  Check([](TForm1& form, CatalogueItem& item) { form.CheckDemo(item); });
+}
 
-  CatalogueItem item = c.item;
-  for (std::wstring* field : {&item.UnInstallName, &item.InstallDir, &item.TypeParam})
-    *field = traces.Expand(*field);
-  form.CheckDemo(item);
-
-  const Expected& e = c.expected;
-  EXPECT_EQ(item.InstalledDir, traces.Expand(e.installedDir));
-  EXPECT_EQ(item.NotInstalled, e.notInstalled);
-  EXPECT_EQ(item.CanRun, e.canRun);
-  EXPECT_EQ(item.CanUninstall, e.canUninstall);
-  EXPECT_EQ(item.UnInstallName, traces.Expand(e.uninstallName));
-  Record expected;
-  for (const auto& [key, value] : e.record) expected[key] = traces.Expand(value);
-  EXPECT_EQ(zarvo::testing::SectionOf(windows.Path() + L"zarvo.ini", L"CD0700"), expected)
-      << "install record";
+// The Demos page detects all its demos on records read once: every case must end the same way.
+TEST_P(CheckDemoTest, RecordsReadAheadGiveTheSameOutcome) {
+  Check([](TForm1& form, CatalogueItem& item) { form.CheckDemo(item, form.RecordsReadAhead()); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Methods, CheckDemoTest, ::testing::ValuesIn(Cases()),
