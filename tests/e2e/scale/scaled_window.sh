@@ -22,9 +22,8 @@ expect_centred() { # width height what
   fail "$3: the window is ${WIDTH}x$HEIGHT at $X,$Y, not $1x$2 at $x,$y"
 }
 scale_setting() { tr -d '\r' <"$SETTINGS" | sed -n 's/^Scale=//p'; }
-# Waits for the settings file to hold the setting: a step between two choices that fit the same
-# scale leaves the window as it was, so its size says nothing about the key having come.
-expect_setting() { # setting
+# Where the scale is clamped the window keeps its size, so the key's write is what to wait for.
+expect_setting() { # value
   local _
   for _ in $(seq 25); do
     [ "$(scale_setting)" = "$1" ] && return 0
@@ -49,8 +48,8 @@ for setting in 1 2 3 4 0; do
   expected=$setting
   [ "$setting" != 0 ] || expected=2
   [ "$expected" -le "$largest" ] || expected=$largest
-  expect_setting "$setting"
   expect_centred $((640 * expected)) $((480 * expected)) "after F11 to setting $setting"
+  expect_setting "$setting"
   if [ "$setting" = 1 ]; then
     sleep 0.5
     screenshot "${SHOT}_one" "$X" "$Y" >/dev/null
