@@ -105,6 +105,8 @@ int Form::Top() const {
 }
 
 void Form::SetClientSize(int width, int height) {
+  setWidth_ = width;
+  setHeight_ = height;
   // Borderless: the window is exactly its client area.
   SetWindowPos(Handle(), nullptr, 0, 0, width * scale_, height * scale_, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   Resized(width, height);
@@ -116,8 +118,10 @@ void Form::ApplyScale(int scale) {
   if (scale == scale_) return;
   RECT window{};
   GetWindowRect(Handle(), &window);
-  const int width = ClientWidth();
-  const int height = ClientHeight();
+  // The size the program gave, not what the buffer follows now: a screen that shrinks to 640x480
+  // under the enlarged window (full screen) cuts the window, and the buffer with it, to a part.
+  const int width = setWidth_ > 0 ? setWidth_ : ClientWidth();
+  const int height = setHeight_ > 0 ? setHeight_ : ClientHeight();
   const int oldScale = scale_;
   scale_ = scale;
   if (scale == 1) enlarged_ = Surface();

@@ -134,6 +134,9 @@ class Form : public WindowHost {
   // The buffer with its pixels repeated, what the window shows at scales above 1.
   Surface enlarged_;
   int scale_ = 1;
+  // The client size last given with SetClientSize (0 before).
+  int setWidth_ = 0;
+  int setHeight_ = 0;
   COLORREF color_ = GetSysColor(COLOR_BTNFACE);
   bool painting_ = false;
   bool modal_ = false;

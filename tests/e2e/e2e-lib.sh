@@ -18,8 +18,8 @@ e2e_cleanup() {
 trap e2e_cleanup EXIT
 SHOTS=${ZARVO_SHOTS:-$BUILD/e2e-shots}
 # E2E_AT_SCALE=2 (or 3) runs a test written for the menu at scale 1 on a screen where the menu
-# opens at that scale, with its pictures apart (see the end of this file). Tests that choose their
-# own screen keep it.
+# opens at that scale, its screenshots in a folder of their own (see the end of this file). Tests
+# that choose their own screen keep it.
 AT_SCALE=
 if [ "${E2E_AT_SCALE:-1}" -gt 1 ] && [ -z "${E2E_SCREEN:-}" ]; then
   AT_SCALE=$E2E_AT_SCALE

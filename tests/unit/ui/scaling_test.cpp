@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "ui/image.h"
 #include "ui/surface.h"
 #include "ui_fixture.h"
 
@@ -74,6 +75,45 @@ TEST(ScaledPositions, WindowPixelsFallIntoTheClientPixelThatCoversThem) {
   EXPECT_EQ(over.top, 2);
   EXPECT_EQ(over.right, 5);
   EXPECT_EQ(over.bottom, 5);
+}
+
+// The whole form at scale 2: the window shows every buffer pixel as a 2x2 square.
+TEST_F(FormTest, ScaledFormShowsEachPixelAsASquare) {
+  app.SetScale(2);
+  form.SetScaled(true);
+  form.SetPosition(0, 0);
+  Image spot(form);
+  spot.SetBounds(5, 7, 1, 1);
+  spot.SetPicture(Picture::FromSurface(SolidSurface(1, 1, kRed)));
+  form.Repaint();
+
+  RECT window{};
+  GetWindowRect(form.Handle(), &window);
+  EXPECT_EQ(window.right - window.left, 1280);
+  EXPECT_EQ(window.bottom - window.top, 960);
+  EXPECT_EQ(form.ClientWidth(), 640);
+  for (const POINT at : {POINT{10, 14}, POINT{11, 14}, POINT{10, 15}, POINT{11, 15}}) {
+    EXPECT_EQ(ScreenPixel(at.x, at.y), kRed) << at.x << "," << at.y;
+  }
+  EXPECT_EQ(ScreenPixel(12, 14), kBackground);
+  EXPECT_EQ(ScreenPixel(10, 16), kBackground);
+  EXPECT_EQ(ScreenPixel(9, 13), kBackground);
+}
+
+// A screen switched to 640x480 under the doubled window cuts it to a quarter of the menu; going
+// back to scale 1 there gives the whole menu at its own size, not that quarter.
+TEST_F(FormTest, UnscalingAfterTheWindowWasCutKeepsTheWholeClientArea) {
+  app.SetScale(2);
+  form.SetScaled(true);
+  SetWindowPos(form.Handle(), nullptr, 0, 0, 640, 480, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  form.SetScaled(false);
+
+  EXPECT_EQ(form.ClientWidth(), 640);
+  EXPECT_EQ(form.ClientHeight(), 480);
+  RECT window{};
+  GetWindowRect(form.Handle(), &window);
+  EXPECT_EQ(window.right - window.left, 640);
+  EXPECT_EQ(window.bottom - window.top, 480);
 }
 
 }  // namespace
