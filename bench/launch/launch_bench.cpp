@@ -25,9 +25,11 @@
 namespace zarvo::bench {
 namespace {
 
+// Of the menu's thread: the benchmark's painter thread is not the menu's, and Wine drops an ended
+// thread's time from the process's total.
 double ProcessorSeconds() {
   FILETIME created, exited, kernel, user;
-  GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+  GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user);
   auto seconds = [](const FILETIME& t) {
     return static_cast<double>((static_cast<ULONGLONG>(t.dwHighDateTime) << 32) | t.dwLowDateTime) / 1e7;
   };

@@ -60,9 +60,11 @@ class RarBlockWalker {
   bool ReadArchiveHeader(RarArchiveInfo& info);
   // The next file header, passing over other blocks and each file's data.
   RarBlock Next(RarFileHeader& file);
+  // size bytes at offset, through the cache of the headers (which holds what follows the header
+  // read last); false when the source ends first or cannot be read.
+  bool Fetch(int64_t offset, size_t size, std::vector<uint8_t>& out);
 
  private:
-  bool Fetch(int64_t offset, size_t size, std::vector<uint8_t>& out);
   RarBlock Next4(RarFileHeader& file);
   RarBlock Next5(RarFileHeader& file);
   RarBlock Read5(std::vector<uint8_t>& header, uint64_t& dataSize);

@@ -21,6 +21,7 @@ struct RarReader::Client {
   int64_t position = 0;
   bool readFailed = false;
   std::vector<uint8_t> buffer = std::vector<uint8_t>(1 << 20);
+  std::vector<uint8_t> small;  // a small stored entry's data
 
   int64_t Size() const { return source->Size() - base; }
 };
@@ -182,9 +183,29 @@ int RarReader::Skip() {
   return kRarSuccess;
 }
 
-// Large stored entries are read straight from the source: libarchive (built without zlib) would
-// run every byte through its slow CRC, and ours has to run anyway.
+// Stored entries are read straight from the source: libarchive (built without zlib) would run
+// every byte through its slow CRC, and ours has to run anyway. A small one lies in the cache of
+// the header just read; a large one is read in the client's buffer.
+constexpr uint64_t kDirectFrom = 1 << 20;
+
+int RarReader::ReadSmallStored(const Sink& sink) {
+  std::vector<uint8_t>& data = client_->small;
+  data.clear();
+  if (current_.packSize > 0 && !walker_->Fetch(current_.dataOffset, static_cast<size_t>(current_.packSize), data)) {
+    Skip();
+    return kRarERead;
+  }
+  if (!data.empty())
+    if (const int stop = sink(data.data(), data.size()); stop != kRarSuccess) {
+      Skip();
+      return stop;
+    }
+  if (const int skipped = Skip(); skipped != kRarSuccess) return skipped;
+  return current_.hasCrc && Crc32(data.data(), data.size()) != current_.crc ? kRarBadData : kRarSuccess;
+}
+
 int RarReader::ReadStored(const Sink& sink) {
+  if (current_.packSize < kDirectFrom) return ReadSmallStored(sink);
   uint32_t crc = 0;
   int64_t offset = current_.dataOffset;
   uint64_t left = current_.packSize;
@@ -215,9 +236,7 @@ int RarReader::ReadData(const Sink& sink) {
     const int skipped = Skip();
     return skipped != kRarSuccess ? skipped : kRarEncrypted;
   }
-  constexpr uint64_t kDirectFrom = 1 << 20;
-  if (current_.method == 0x30 && current_.packSize == current_.unpSize && current_.packSize >= kDirectFrom)
-    return ReadStored(sink);
+  if (current_.method == 0x30 && current_.packSize == current_.unpSize) return ReadStored(sink);
   uint32_t crc = 0;
   int64_t total = 0;
   for (;;) {

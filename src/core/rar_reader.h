@@ -52,6 +52,7 @@ class RarReader {
   int Reopen();
   int Failure() const;
   int ReadStored(const Sink& sink);
+  int ReadSmallStored(const Sink& sink);
 
   ByteSource& source_;
   std::string legacyNames_;
