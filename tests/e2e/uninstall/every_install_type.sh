@@ -101,7 +101,9 @@ for entry in "${ITEMS[@]}"; do
   ! wine "$PROBE" "$SAMPLE_TITLE" | tr -d '\r' | grep -q '^text: .' || fail "type $type: one more question came"
   screenshot "uninstall_types_${type}_row${row}_uninstalled" "$X" "$Y" >/dev/null
   [ ! -e "$installed" ] || fail "type $type: $installed is still there"
-  [ ! -e "$(dirname "$installed")/UNINST.EXE" ] || fail "type $type: its folder was left"
+  # The folder goes with the item, but for one that runs from the CD: its test file lies in the
+  # Windows folder.
+  [ "$type" = 0 ] || [ ! -e "$(dirname "$installed")" ] || fail "type $type: its folder was left"
   [ -z "$gone" ] || [ ! -e "$gone" ] || fail "type $type: $gone is still there"
   [ "$(uninstall_label)" = "$no_uninstall" ] || fail "type $type: the panel still offers Uninstall"
   log "type $type: installed and uninstalled"
