@@ -1,10 +1,4 @@
-"""The menu face: DejaVu Sans Condensed under the family name the program asks for.
-
-Measured on the sample CD (bench/fontfit), the condensed member fits more names into the list's
-rows than the regular one and keeps every text whole in the picture's place and the description
-in all six languages, with the same heights, so accents and descenders show as before. The
-narrower faces measured either cut their descenders in the rows or may not be shipped modified
-inside a program.
+"""The menu face: DejaVu Sans under the family name the program asks for.
 
 The Bitstream Vera licence lets a modified font be shipped when it carries another name; the
 copyright, trademark and licence records stay as they are.
@@ -16,7 +10,7 @@ DEJAVU = "/usr/share/fonts/truetype/dejavu/"
 FAMILY = "Zarvo CD Medium"
 # Bold captions need a real bold member of the family: a synthesised bold draws wider than it
 # measures, so auto-sized labels would cut their last letter.
-STYLES = {"Regular": DEJAVU + "DejaVuSansCondensed.ttf", "Bold": DEJAVU + "DejaVuSansCondensed-Bold.ttf"}
+STYLES = {"Regular": DEJAVU + "DejaVuSans.ttf", "Bold": DEJAVU + "DejaVuSans-Bold.ttf"}
 
 # In font units of 2048 to the em: 9 px rounds to an ascent of 9 rows, 10 px still to 9.
 MIN_ASCENT = 1940
