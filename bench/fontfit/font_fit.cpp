@@ -46,12 +46,14 @@ bool WidthFits(const zarvo::ui::Label& label) {
 struct Tally {
   Counts names, headings, texts;
   std::set<std::tuple<const void*, std::wstring>> seen;
+  std::vector<std::wstring> textsCut;  // the texts that do not show whole
 
   void Add(Counts& counts, const zarvo::ui::Label& label) {
     if (label.Caption().empty() || !seen.emplace(&label, label.Caption()).second) return;
     ++counts.all;
     counts.wide += WidthFits(label);
     counts.fit += label.CaptionFits();
+    if (&counts == &texts && !label.CaptionFits()) textsCut.push_back(label.Caption());
   }
 };
 
@@ -123,7 +125,12 @@ int wmain(int argc, wchar_t** argv) {
       L"|---|---|---|---|---|---|---|\n");
   for (const std::wstring& face : faces) {
     UseFace(form, face);
-    for (int language = 0; language <= 5; ++language) PrintRow(face, language, Count(form, language));
+    for (int language = 0; language <= 5; ++language) {
+      const Tally tally = Count(form, language);
+      PrintRow(face, language, tally);
+      for (const std::wstring& text : tally.textsCut)
+        std::fwprintf(stderr, L"%ls, language %d, not whole: %ls\n", face.c_str(), language, text.c_str());
+    }
   }
   return 0;
 }

@@ -72,8 +72,8 @@ void TForm1::CreateLayout() {
   RightSpot2.SetBounds(460, 154, 8, 16);
   RightSpot2.Hide();
   Style(UpdatesVersionLabel, 13);
-  // The text in the picture's place wraps inside the frame round the picture, a few pixels off it.
-  Box(UpdatesVersionLabel, 259, 89, 192, 146, ui::Alignment::Center);
+  // The text in the picture's place wraps inside the frame round the picture, a pixel off it.
+  Box(UpdatesVersionLabel, 256, 88, 198, 148, ui::Alignment::Center);
   UpdatesVersionLabel.SetLayout(ui::Layout::Center);
   UpdatesVersionLabel.SetWordWrap(true);
   UpdatesVersionLabel.Hide();

@@ -139,16 +139,22 @@ RECT Label::TextRect(HDC dc, RECT area, UINT flags) const {
 
 // Drawing in a clipped box ends on whole letters: a line that is too wide ends in "...", a word
 // wider than a wrapped line too, and the wrapped lines below the last one that fits whole are
-// left out (the edit-control rule; DrawText always draws the first line).
+// left out (the edit-control rule; DrawText always draws the first line). A line's accents and
+// descenders are not cut by DrawText: the label's clip decides how far they show.
 UINT Label::PaintFlags() const {
   const UINT flags = DrawFlags();
   if (!clipped_) return flags | DT_NOCLIP;
-  return flags | (wordWrap_ ? DT_EDITCONTROL | DT_WORD_ELLIPSIS : DT_END_ELLIPSIS);
+  return flags | (wordWrap_ ? DT_EDITCONTROL | DT_WORD_ELLIPSIS : DT_NOCLIP | DT_END_ELLIPSIS);
 }
+
+// The letters of one line, and of any unclipped caption, show whole above and below a transparent
+// label's box; the lines of a clipped wrapped caption are counted down to the box's bottom instead.
+bool Label::LettersReachPastBox() const { return transparent_ && !(clipped_ && wordWrap_); }
 
 bool Label::CaptionFits() const {
   const RECT text = TextRect(MeasuringDc(), RECT{0, 0, Width(), Height()}, DrawFlags());
   if (text.right > Width() || (wordWrap_ && text.bottom > Height())) return false;
+  if (LettersReachPastBox()) return true;
   const Ink ink = InkBeyondBox();
   return ink.above == 0 && ink.below == 0;
 }
@@ -196,7 +202,7 @@ Label::Ink Label::InkBeyondBox() const {
   return {std::max(0, rise - ascent - top), std::max(0, lastLineTop + ascent + drop - Height())};
 }
 
-void Label::MeasureInk() { ink_ = clipped_ || !transparent_ ? Ink{} : InkBeyondBox(); }
+void Label::MeasureInk() { ink_ = LettersReachPastBox() ? InkBeyondBox() : Ink{}; }
 
 RECT Label::PaintRect() const {
   RECT area = BoundsRect();
@@ -224,6 +230,25 @@ void Label::Changed() {
   Invalidate();
 }
 
+// A wrapped caption taller than its clipped box shows the words that fit its whole lines with
+// "..." after the last, so that the reader sees the text goes on.
+std::wstring Label::ShownCaption(HDC dc) const {
+  if (!clipped_ || !wordWrap_) return caption_;
+  const auto fits = [&](const std::wstring& text) {
+    RECT area{0, 0, Width(), Height()};
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area, DrawFlags() | DT_CALCRECT);
+    return area.bottom <= Height();
+  };
+  if (fits(caption_)) return caption_;
+  std::wstring shown = caption_;
+  for (size_t end = caption_.find(L' '); end != std::wstring::npos; end = caption_.find(L' ', end + 1)) {
+    std::wstring words = caption_.substr(0, end) + L"...";
+    if (!fits(words)) break;
+    shown = std::move(words);
+  }
+  return shown;
+}
+
 void Label::Paint(HDC dc) {
   const RECT bounds = BoundsRect();
   const RECT clip = PaintRect();
@@ -242,7 +267,8 @@ void Label::Paint(HDC dc) {
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, font_.Color);
   // Unclipped, DrawText would keep the letters inside the box itself; the clip above limits them.
-  DrawTextW(dc, caption_.c_str(), static_cast<int>(caption_.size()), &area, PaintFlags());
+  const std::wstring shown = ShownCaption(dc);
+  DrawTextW(dc, shown.c_str(), static_cast<int>(shown.size()), &area, PaintFlags());
   RestoreDC(dc, saved);
 }
 

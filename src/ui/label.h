@@ -3,8 +3,8 @@
 // a lone "&" underlines the next letter), optional word wrap, horizontal alignment, vertical
 // layout, transparent or filled background, and an auto size (of both sides, or of the width
 // alone) that keeps a right-aligned label's right edge in place. What does not fit a clipped box
-// ends on a whole letter: a line too long ends in "...", and wrapped lines that would show only
-// in part are left out.
+// ends on a whole letter: a line too long ends in "...", and of a wrapped caption the words that
+// fit the box's whole lines show, "..." after the last.
 #include <optional>
 #include <string>
 
@@ -41,8 +41,10 @@ class Label : public Control {
   void SetWordWrap(bool wordWrap);
   bool Transparent() const { return transparent_; }
   void SetTransparent(bool transparent);
-  // Off: a transparent label draws its letters whole where they reach beyond its box (an accent
-  // above a capital, a descender below a box lower than the font's cell), and repaints that much.
+  // A transparent label draws the letters of a line whole where they reach above or below its
+  // box (an accent above a capital, a descender below a box lower than the font's cell), and
+  // repaints that much. On (the default), what is wider than the box ends in "..." and a wrapped
+  // caption shows the lines that fit the box whole; off, the caption is drawn as it is.
   bool Clipped() const { return clipped_; }
   void SetClipped(bool clipped);
   // Background of an opaque label; CLR_INVALID (the default) takes the form's colour.
@@ -62,6 +64,7 @@ class Label : public Control {
  private:
   UINT DrawFlags() const;
   UINT PaintFlags() const;
+  std::wstring ShownCaption(HDC dc) const;
   RECT TextRect(HDC dc, RECT area, UINT flags) const;
   int TextTop(HDC dc, UINT flags) const;
   struct Ink {
@@ -69,6 +72,7 @@ class Label : public Control {
     int below = 0;
   };
   Ink InkBeyondBox() const;
+  bool LettersReachPastBox() const;
   void MeasureInk();
   void Changed();
 
@@ -82,7 +86,7 @@ class Label : public Control {
   bool transparent_ = false;
   bool clipped_ = true;
   COLORREF color_ = CLR_INVALID;
-  // Rows of the caption's letters above and below the box; only measured while unclipped.
+  // Rows of the caption's letters above and below the box, where they are drawn whole.
   Ink ink_;
   // Where the caption starts within the box, kept from one repaint to the next until the caption,
   // the font or the box changes: measuring it is most of the cost of drawing a label.

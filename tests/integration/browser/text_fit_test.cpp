@@ -114,8 +114,21 @@ TEST_F(TextFitTest, TextInThePicturesPlaceStaysInsideThePictureFrameInEveryLangu
   }
 }
 
-// Regression: a description longer than its box showed the top of a line cut off by the box.
-TEST_F(TextFitTest, LongDescriptionShowsOnlyWholeLines) {
+// Whether a wrapped label shows the start of text in whole words with "..." after the last, all of
+// it on lines inside the box.
+bool ShowsStartEndingInDots(const ui::Form& form, const ui::Label& label, const std::wstring& text) {
+  const RECT box = label.BoundsRect();
+  const RECT below{box.left, box.bottom, box.right, 480};  // to the window's bottom
+  for (size_t end = text.find(L' '); end != std::wstring::npos; end = text.find(L' ', end + 1)) {
+    const ui::Surface whole = Unclipped(label, text.substr(0, end) + L"...", DT_WORDBREAK);
+    if (CountInk(whole, below) == 0 && SameArea(form.Buffer(), whole, box)) return true;
+  }
+  return false;
+}
+
+// Regression: a description longer than its box showed the top of a line cut off by the box, and
+// nothing told that the text went on.
+TEST_F(TextFitTest, LongDescriptionShowsWholeLinesEndingInDots) {
   AddDemos(1);
   std::wstring text;
   for (int n = 1; n <= 40; ++n) text += L"Ťažké Úrovně " + std::to_wstring(n) + L" ";
@@ -137,6 +150,7 @@ TEST_F(TextFitTest, LongDescriptionShowsOnlyWholeLines) {
   const RECT belowIt{box.left, lastLine.bottom, box.right, box.bottom};
   EXPECT_GT(CountInk(form.Buffer(), lastLine), 20) << "the last whole line shows";
   EXPECT_EQ(CountInk(form.Buffer(), belowIt), 0);
+  EXPECT_TRUE(ShowsStartEndingInDots(form, description, text)) << "the cut shows";
 }
 
 }  // namespace

@@ -105,6 +105,18 @@ TEST_F(FormTest, LoneAmpersandUnderlinesTheNextLetter) {
   EXPECT_FALSE(SameArea(form.Buffer(), DrawnText(label, L"Run", DT_NOPREFIX), RECT{0, 0, 200, 50}));
 }
 
+// Regression: a fixed box lower than the font's cell (a list row) cut the descenders off.
+TEST_F(FormTest, OneLineInALowBoxShowsItsDescendersWhole) {
+  Label row(form);
+  row.SetAutoSize(false);
+  row.SetTransparent(true);
+  row.SetFont(TestFont(kWhite));
+  row.SetBounds(10, 10, 120, 10);
+  row.SetCaption(L"Tango gypsy");
+  form.Update();
+  EXPECT_TRUE(SameArea(form.Buffer(), DrawnText(row, L"Tango gypsy", DT_NOCLIP), RECT{0, 0, 200, 50}));
+}
+
 TEST_F(FormTest, RightAlignedAutoSizeLabelKeepsItsRightEdge) {
   Label flag(form);
   flag.SetAlignment(Alignment::Right);
