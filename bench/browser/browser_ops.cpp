@@ -31,11 +31,10 @@ struct Operation {
 }  // namespace
 
 int wmain() {
-  zarvo::bench::WriteBenchSettings();
   zarvo::bench::BrowserSession session;
-  if (!session.Open()) return 1;
-  zarvo::TForm1& form = *session.form;
-  form.Update();
+  zarvo::TForm1* const window = session.OpenPainted();
+  if (window == nullptr) return 1;
+  zarvo::TForm1& form = *window;
   if (form.DemoCount < 2) return 1;
   const auto shown = [&](const std::function<void()>& operation) {
     return [&form, operation] {

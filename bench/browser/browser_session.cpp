@@ -32,4 +32,11 @@ bool BrowserSession::Open() {
   return !application.Terminated();
 }
 
+TForm1* BrowserSession::OpenPainted() {
+  WriteBenchSettings();
+  if (!Open()) return nullptr;
+  form->Update();
+  return form.get();
+}
+
 }  // namespace zarvo::bench

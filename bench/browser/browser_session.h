@@ -19,6 +19,9 @@ struct BrowserSession {
   // The program's own start on the bench's settings file; false when the window could not start
   // (no CD).
   bool Open();
+  // The in-process benches' start: the bench's settings written, the window opened and painted;
+  // nullptr when it could not start.
+  TForm1* OpenPainted();
 };
 
 }  // namespace zarvo::bench

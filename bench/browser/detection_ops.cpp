@@ -35,11 +35,10 @@ std::string Padded(const std::wstring& name, size_t width) {
 }  // namespace
 
 int wmain() {
-  zarvo::bench::WriteBenchSettings();
   zarvo::bench::BrowserSession session;
-  if (!session.Open()) return 1;
-  zarvo::TForm1& form = *session.form;
-  form.Update();
+  zarvo::TForm1* const window = session.OpenPainted();
+  if (window == nullptr) return 1;
+  zarvo::TForm1& form = *window;
 
   // Each demo alone, as a detail panel or an install runs it, and all of them in turn on records
   // read ahead once, as the Demos page runs them.

@@ -15,9 +15,7 @@ Function* Com(const char* name) {
   return SystemFunction<Function>(L"ole32.dll", name);
 }
 
-// COM for the calling thread from its first link to its end; balanced, whatever the thread had
-// before. Initialized anew for every link, COM would also unload and load again the libraries
-// behind the link object each time: a page switch would pay that once per shortcut it reads.
+// COM for the calling thread while it reads one link; balanced, whatever the thread had before.
 class ComScope {
  public:
   ComScope() {
@@ -54,7 +52,7 @@ class ComPtr {
 }  // namespace
 
 std::wstring ReadShortcutTarget(const std::wstring& linkPath) {
-  thread_local const ComScope com;
+  ComScope com;
   const auto create = Com<decltype(CoCreateInstance)>("CoCreateInstance");
   ComPtr<IShellLinkW> link;
   if (create == nullptr || FAILED(create(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
