@@ -7,6 +7,8 @@ export E2E_SCALE=2
 source "$(dirname "$0")/../e2e-lib.sh"
 read -r SCREEN_W SCREEN_H < <(tr 'x' ' ' <<<"${E2E_SCREEN%x*}")
 SETTINGS="$WINEPREFIX/drive_c/windows/zarvo.ini"
+# The screenshots carry the screen's size: the runs on other screens write theirs at the same time.
+SHOT="scaled_window_${SCREEN_W}x$SCREEN_H"
 
 # Waits for the window's size and its place in the middle of the screen: the X side follows
 # Wine's resize and move a moment later.
@@ -27,7 +29,7 @@ await_menu
 expect_centred 1280 960 "at start"
 [ -z "$(scale_setting)" ] || fail "the automatic scale was written to the settings"
 sleep 1
-screenshot scaled_window_start "$X" "$Y"
+screenshot "${SHOT}_start" "$X" "$Y"
 
 # The automatic choice is followed by 1, 2, 3 (where the screen is tall enough), 4 (never whole
 # on these screens, so the largest that fits), then automatic again.
@@ -41,9 +43,9 @@ for setting in 1 2 3 4 0; do
   [ "$(scale_setting)" = "$setting" ] || fail "setting $setting: the settings file says '$(scale_setting)'"
   if [ "$setting" = 1 ]; then
     sleep 0.5
-    screenshot scaled_window_one "$X" "$Y" >/dev/null
-    convert "$SHOTS/scaled_window_one.png" -crop 640x480+0+0 +repage -scale 200% "$SHOTS/scaled_window_one_x2.png"
-    differing=$(compare -metric AE "$SHOTS/scaled_window_start.png" "$SHOTS/scaled_window_one_x2.png" null: 2>&1) ||
+    screenshot "${SHOT}_one" "$X" "$Y" >/dev/null
+    convert "$SHOTS/${SHOT}_one.png" -crop 640x480+0+0 +repage -scale 200% "$SHOTS/${SHOT}_one_x2.png"
+    differing=$(compare -metric AE "$SHOTS/${SHOT}_start.png" "$SHOTS/${SHOT}_one_x2.png" null: 2>&1) ||
       true
     [ "$differing" = 0 ] || fail "scale 2 is not scale 1 with pixels doubled: $differing pixels differ"
   fi
@@ -64,7 +66,7 @@ sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$X,$Y" = "$((before_x + 100)),$((before_y + 50))" ] ||
   fail "the window went from $before_x,$before_y to $X,$Y, not 100 right and 50 down"
-screenshot scaled_window_dragged "$X" "$Y"
+screenshot "${SHOT}_dragged" "$X" "$Y"
 
 xdotool mousemove --window "$window" "$(scaled 603)" "$(scaled 460)" click 1
 expect_exit "$program" "the Exit label did not end the program"
