@@ -44,7 +44,9 @@ void TForm1::CreateLayout() {
 
   for (int row = 1; row <= 15; ++row) {
     Style(DemosLabel[row], 12);
-    Box(DemosLabel[row], 22, kListRowTops[row - 1], 89, 13);
+    // A row holds its descenders: the selection frame, one pixel outside the box, then passes
+    // under them rather than through them.
+    Box(DemosLabel[row], 22, kListRowTops[row - 1], 89, 14);
   }
   Image2.SetBounds(172, 73, 17, 251);
   JezdecPicture.SetBounds(171, 72, 19, 16);
