@@ -10,6 +10,7 @@ GOLDEN_TOLERANCE=20
 
 # Prints how many pixels differ; a size mismatch prints compare's message instead of a number.
 golden_difference() { # png golden diff-png
+  # compare exits 1 whenever pixels differ; the count it prints is what the callers judge.
   compare -metric AE -fuzz 2% "$1" "$2" "$3" 2>&1 || true
 }
 

@@ -51,13 +51,13 @@ TEST_P(CorpusTest, ExtractGivesItsErrorsAndFiles) {
   EXPECT_EQ(errors, c.errors);
   EXPECT_EQ(result, c.errors.empty());
   EXPECT_EQ(rar.WalkError != 0, c.errors.size() == 1 && c.errors[0] != 12 && c.errors[0] != 16);
-  for (const std::wstring spec : c.present) {
-    const size_t equals = spec.find(L'=');
-    const std::wstring name = spec.substr(0, equals);
+  for (const std::wstring expected : c.present) {
+    const size_t equals = expected.find(L'=');
+    const std::wstring name = expected.substr(0, equals);
     const std::string text = Unpacked(name);
     EXPECT_NE(text, "(none)") << std::string(name.begin(), name.end());
     if (equals != std::wstring::npos) {
-      EXPECT_EQ(Widen(text), spec.substr(equals + 1));
+      EXPECT_EQ(Widen(text), expected.substr(equals + 1));
     }
   }
   for (const std::wstring name : c.absent)
