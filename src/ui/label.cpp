@@ -213,11 +213,13 @@ RECT Label::PaintRect() const {
 
 void Label::BoundsChanged() {
   paintedTop_.reset();
+  shownCaption_.reset();
   MeasureInk();
 }
 
 void Label::Changed() {
   paintedTop_.reset();
+  shownCaption_.reset();
   Invalidate();  // where the previous caption's letters were
   if (autoSize_) {
     const RECT text = TextRect(MeasuringDc(), RECT{0, 0, Width(), Height()}, DrawFlags());
@@ -267,8 +269,8 @@ void Label::Paint(HDC dc) {
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, font_.Color);
   // Unclipped, DrawText would keep the letters inside the box itself; the clip above limits them.
-  const std::wstring shown = ShownCaption(dc);
-  DrawTextW(dc, shown.c_str(), static_cast<int>(shown.size()), &area, PaintFlags());
+  if (!shownCaption_) shownCaption_ = ShownCaption(dc);
+  DrawTextW(dc, shownCaption_->c_str(), static_cast<int>(shownCaption_->size()), &area, PaintFlags());
   RestoreDC(dc, saved);
 }
 

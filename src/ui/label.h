@@ -91,6 +91,8 @@ class Label : public Control {
   // Where the caption starts within the box, kept from one repaint to the next until the caption,
   // the font or the box changes: measuring it is most of the cost of drawing a label.
   std::optional<int> paintedTop_;
+  // What of the caption fits the box, kept with the top for the same reason.
+  std::optional<std::wstring> shownCaption_;
 };
 
 }  // namespace zarvo::ui
