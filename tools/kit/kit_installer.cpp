@@ -7,9 +7,11 @@
 //   dos=1                                        the folder in the DOS note for WRITEINI
 //   setup=<name>                                 a copy of itself in the folder, which, run
 //                                                there with /U, uninstalls, as some setups do
-// It writes UNINST.LOG into the folder for the kit uninstaller, which removes all of it again,
-// and, as its last step, an "installed" line with its own path to the kit's trace (kit_trace.h),
-// so that a test can time what follows the installer's end.
+// It writes UNINST.LOG into the folder for the kit uninstaller, which removes all of it again.
+// To the kit's trace (kit_trace.h) it appends its start (arguments, working folder) and, as its
+// last step, an "installed" line with its own path, so that a test can time what follows the
+// installer's end. When ZARVO_KIT_HOLD names a file, it waits for that file before that last
+// step: a test then looks at the menu while the installer is still running.
 #include <windows.h>
 #include <objbase.h>
 #include <shellapi.h>
@@ -85,6 +87,7 @@ int UninstallFromOwnFolder() {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  kit::TraceStart();
   const kit::Trailer trailer = kit::ReadOwnTrailer();
   int count = 0;
   wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &count);
@@ -135,6 +138,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     record(L"IniKey", ini[2]);
   }
   if (trailer.Value("dos") == "1") ok &= kit::WriteWholeFile(kit::DosNotePath(), kit::Utf8(folder));
+  if (const std::wstring hold = kit::Environment(L"ZARVO_KIT_HOLD"); !hold.empty()) kit::WaitForFile(hold);
   kit::AppendTrace("installed\tprogram=" + kit::Utf8(kit::OwnPath()) + "\n");
   return ok ? 0 : 4;
 }

@@ -15,40 +15,14 @@
 #include "kit_trace.h"
 #include "kit_trailer.h"
 
-namespace {
-
-// The command line after the program's own name, as the program was given it.
-std::wstring Arguments() {
-  const wchar_t* line = GetCommandLineW();
-  if (*line == L'\0') return {};
-  const bool quoted = *line == L'"';
-  ++line;
-  while (*line && (quoted ? *line != L'"' : *line != L' ')) ++line;
-  if (*line == L'"') ++line;
-  while (*line == L' ') ++line;
-  return line;
-}
-
-}  // namespace
-
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-  LARGE_INTEGER started;
-  QueryPerformanceCounter(&started);
-  const std::string own = kit::Utf8(kit::OwnPath());
-  wchar_t folder[MAX_PATH];
-  GetCurrentDirectoryW(MAX_PATH, folder);
-  kit::AppendTrace("started=" + std::to_string(started.QuadPart) + "\tprogram=" + own +
-                   "\targs=" + kit::Utf8(Arguments()) + "\tcwd=" + kit::Utf8(folder) + "\n");
+  kit::TraceStart();
   const kit::Trailer trailer = kit::ReadOwnTrailer();
   for (auto [at, end] = trailer.values.equal_range("create"); at != end; ++at)
     kit::WriteWholeFile(kit::Wide(at->second), "[Kit]\r\nCreated=1\r\n");
-  if (const std::string awaited = trailer.Value("wait-for"); !awaited.empty()) {
-    const std::wstring path = kit::Wide(awaited);
-    for (int waited = 0; waited < 60000 && GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES; waited += 20)
-      Sleep(20);
-  }
+  if (const std::string awaited = trailer.Value("wait-for"); !awaited.empty()) kit::WaitForFile(kit::Wide(awaited));
   if (const std::wstring run = kit::Environment(L"ZARVO_KIT_RUN_MS"); !run.empty())
     Sleep(wcstoul(run.c_str(), nullptr, 10));
-  kit::AppendTrace("ended\tprogram=" + own + "\n");
+  kit::AppendTrace("ended\tprogram=" + kit::Utf8(kit::OwnPath()) + "\n");
   return 0;
 }

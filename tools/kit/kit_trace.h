@@ -9,5 +9,10 @@ namespace kit {
 std::wstring Environment(const wchar_t* name);
 // Appends one line (ending in "\n") to the trace file, when there is one.
 void AppendTrace(const std::string& line);
+// The start of the running program: when it started (the performance counter, comparable between
+// processes), its own path, its arguments and its working folder.
+void TraceStart();
+// Returns once the file exists, or after a minute: a test decides when the program goes on.
+void WaitForFile(const std::wstring& path);
 
 }  // namespace kit

@@ -17,6 +17,12 @@ VARIANTS = {
         variant="czech-overflow", cd_id="0700", edition=1,
         volume_label="ZARVO0700", volume_serial="07002000",
         dx_version=_DX_VERSION, tulok=1, dorvik=41),
+    # The same issue with two more demos, whose setup programs the menu waits for under install
+    # types 8 and 9; nothing the menu examines afterwards shows them installed.
+    "czech-waited-setups": Issue(
+        variant="czech-waited-setups", cd_id="0700", edition=1,
+        volume_label="ZARVO0700", volume_serial="07002000",
+        dx_version=_DX_VERSION, sections_left_out=("Extra",)),
     # The December double issue: one catalogue, two discs; the disk magazine is on disc 2.
     "two-disc-1": Issue(
         variant="two-disc-1", cd_id="1200", edition=1,

@@ -9,6 +9,8 @@ placeholder files follow from its keys.
 from .model import Item, Update, UnpackedSize, FilesInArchive, SearchFile
 
 CZECH_ONLY = (1,)
+# The issue whose demos also use the install types 8 and 9 (issues.VARIANTS).
+WAITED_SETUPS = ("czech-waited-setups",)
 
 DEMOS = [
     Item({
@@ -233,6 +235,32 @@ DEMOS = [
         "InstallDir": "SOUNDTRK", "Gamename": "RALLY.MP3",
         "InstallType": 0, "DirDetect": 0, "Flags": 0,
     }),
+    # Setup programs that the menu waits for under install types 8 and 9. Their installers leave
+    # the traces that DirDetect 1 and 2 read, which the menu looks at for other install types only.
+    Item({
+        "Name": "Ferry Captain",
+        "Firm": "Blue Anchor",
+        "Describe0": "Steer a ferry across a busy strait, in fog and at night.",
+        "Describe1": "Převezte trajekt přes rušnou úžinu, v mlze i v noci.",
+        "Describe4": "Prevezte trajekt cez rušnú úžinu, v hmle aj v noci.",
+        "Techinfo": "P166, 32 MB RAM",
+        "Date": "1000", "Picture": "FERRY",
+        "InstallDir": "FERRY", "InstallName": "SETUP.EXE", "Gamename": "FERRY.EXE",
+        "InstallType": 8, "DirDetect": 1, "Flags": 0, "RegUninstall": "FerryCaptainDemo",
+    }, variants=WAITED_SETUPS),
+    Item({
+        "Name": "Windmill Tycoon",
+        "Firm": "Polder Soft",
+        "Describe0": "Build windmills along the dikes and sell their flour.",
+        "Describe1": "Stavějte větrné mlýny podél hrází a prodávejte mouku.",
+        "Describe4": "Stavajte veterné mlyny pozdĺž hrádzí a predávajte múku.",
+        "Techinfo": "P133, 16 MB RAM",
+        "Date": "1100", "Picture": "WINDMILL",
+        "InstallDir": "WINDMILL", "InstallName": "SETUP.EXE", "Gamename": "WINDMILL.EXE",
+        "InstallType": 9, "DirDetect": 2, "Flags": 0,
+        "RegKey": "Polder Soft\\Windmill Tycoon", "RegName": "Path",
+        "RegUninstall": "WindmillTycoonDemo",
+    }, variants=WAITED_SETUPS),
 ]
 
 FULLS = [

@@ -12,6 +12,7 @@ class Item:
     disc: the disc that holds it on a two-disc issue (kinds with a "CD" key only).
     needs_cd: the item runs only with its own CD in the drive (CD value 11 or 12).
     editions: the editions ([Main] Version) whose catalogue lists it.
+    variants: the only variants (issues.VARIANTS) that list it; empty for every variant.
     pictures: 0 for a single picture (a bitmap in each colour folder); n for a series of n JPEG
       pictures P01.JPG .. in the menu folder, whose first one also comes as bitmaps.
     """
@@ -20,6 +21,7 @@ class Item:
     needs_cd: bool = False
     editions: tuple = ALL_EDITIONS
     pictures: int = 0
+    variants: tuple = ()
 
 
 @dataclass(frozen=True)
@@ -59,7 +61,8 @@ class Issue:
 
     def lists(self, prefix, item):
         """Whether this issue's catalogue lists `item` of the section `prefix`."""
-        return prefix not in self.sections_left_out and self.edition in item.editions
+        return (prefix not in self.sections_left_out and self.edition in item.editions
+                and (not item.variants or self.variant in item.variants))
 
     def holds(self, disc):
         """Whether this disc carries files that belong on disc `disc` (1 or 2)."""

@@ -197,7 +197,8 @@ class SampleCdTest(unittest.TestCase):
         root = Path(cls.scratch.name)
         cls.exe = root / "ZARVO.EXE"
         cls.exe.write_bytes(FAKE_EXE)
-        for variant in ("czech", "czech-overflow", "two-disc-1", "two-disc-2", "english-special"):
+        for variant in ("czech", "czech-overflow", "czech-waited-setups", "two-disc-1", "two-disc-2",
+                        "english-special"):
             result = run_mkcd(root / variant, variant, cls.exe)
             if result.returncode != 0:
                 raise AssertionError(f"mkcd {variant} failed: {result.stderr}")
@@ -393,6 +394,19 @@ class SampleCdTest(unittest.TestCase):
             for disc, path in named_paths(cat):
                 if disc == other:
                     self.assertIsNone(find(root, path), f"{variant} holds {path}")
+
+    def test_waited_setups_issue_adds_its_two_demos_to_the_regular_one(self):
+        regular = self.catalogue().sections("Demo", "Demos")
+        waited = self.catalogue("czech-waited-setups").sections("Demo", "Demos")
+        self.assertEqual([dict(s) for s in waited[:len(regular)]], [dict(s) for s in regular])
+        added = waited[len(regular):]
+        self.assertEqual([int(s["InstallType"]) for s in added], [8, 9])
+        self.assertNotIn(8, [int(s["InstallType"]) for s in regular])
+        for section in added:
+            setup = find(self.variants["czech-waited-setups"],
+                         f"DEMOS\\{section['InstallDir']}\\{section['InstallName']}")
+            self.assertIsNotNone(setup, section["Name"])
+            self.assertIsNone(find(self.variants["czech"], f"DEMOS\\{section['InstallDir']}"))
 
     def test_english_special_edition(self):
         cat = self.catalogue("english-special")

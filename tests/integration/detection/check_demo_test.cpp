@@ -302,6 +302,25 @@ std::vector<DetectionCase> Cases() {
          t.File(L"{G}CHEF\\CHEF.EXE");
        },
        {L"{G}CHEF", false, true, true, L"", {{L"Game", L"{G}CHEF"}, {L"Game_", L"CHEF.EXE,Chef,*,12"}}}},
+      // Types 8 and 9 run a setup program as type 5 does, but no method finds where it went: the
+      // traces that type 5 reads through DirDetect do not count, and the record goes.
+      {"WaitedSetupOfType8WithAnUninstallEntry",
+       {.Name = L"Game", .GameName = L"FERRY.EXE", .RegUninstall = L"Ferry", .InstallType = 8, .DirDetect = 1},
+       [](auto& t) {
+         t.UninstallEntry(L"Ferry", L"\"{G}FERRY\\UNINST.EXE\" -f\"{G}FERRY\\UNINST.LOG\"");
+         t.File(L"{G}FERRY\\FERRY.EXE");
+         t.IniValue(L"{W}zarvo.ini", L"CD0700", L"Game", L"{G}FERRY");
+       },
+       {L"", true, false, false, L"", {}}},
+      {"WaitedSetupOfType9WithAVendorKey",
+       {.Name = L"Game", .GameName = L"MILL.EXE", .RegKey = L"Polder\\Mill", .RegName = L"Path", .InstallType = 9,
+        .DirDetect = 2},
+       [](auto& t) {
+         t.RegistryValue(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Polder\\Mill", L"Path", L"{G}MILL");
+         t.File(L"{G}MILL\\MILL.EXE");
+         for (const auto& [key, value] : kStale) t.IniValue(L"{W}zarvo.ini", L"CD0700", key, value);
+       },
+       {L"", true, false, false, L"", {}}},
       // Any other type only tests the program in the folder it already has.
       {"OtherTypeWithoutFolder",
        {.Name = L"Game", .GameName = L"RANGER.EXE", .InstallType = 11, .DirDetect = 5},
