@@ -22,10 +22,20 @@ ln -s "$CD" "$WINEPREFIX/dosdevices/e:"
 HOLD="$E2E_DIR/setup-may-end"
 export ZARVO_KIT_HOLD="Z:${HOLD//\//\\}"
 
-cursor() { "$CURSOR_PROBE" || fail "no cursor image from the X server"; }
-# The detail panel: heading, firm, description and the action labels.
+# The X server's cursor (size, hot spot, pixels), as the window under the pointer sets it.
+cursor() { "$CURSOR_PROBE" || echo "no cursor image from the X server"; }
+# Waits up to 5 s for a cursor other than the given one, and prints it.
+other_cursor() { # cursor
+  local now _
+  for _ in $(seq 50); do
+    now=$(cursor)
+    [ "$now" != "$1" ] && { echo "$now"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+# The detail panel: heading, firm, picture, the action labels and the technical note.
 panel() { region_sum 240 40 200 290; }
-run_label() { region_sum 256 265 60 14; }
 
 returning_reader 0
 start_menu
@@ -46,18 +56,12 @@ for demo in "Ferry Captain|FERRY|uninstall" "Windmill Tycoon|WINDMILL|vendor"; d
   sleep 0.5
   idle_cursor=$(cursor)
   before=$(panel)
-  no_run=$(run_label)
   screenshot "waited_${folder}_before" "$X" "$Y" >/dev/null
   click_label install
 
   wait_trace "$name: its setup program" 'started=' "program=E:\\DEMOS\\$folder\\SETUP.EXE" \
     $'args=\tcwd=E:\\DEMOS\\'"$folder"
-  hourglass=
-  for _ in $(seq 50); do
-    [ "$(cursor)" != "$idle_cursor" ] && { hourglass=$(cursor); break; }
-    sleep 0.1
-  done
-  [ -n "$hourglass" ] || fail "$name: no hourglass while its setup program runs"
+  hourglass=$(other_cursor "$idle_cursor") || fail "$name: no hourglass while its setup program runs"
   log "$name: cursor $idle_cursor, while its setup program runs $hourglass"
   # The user browses on: the Full versions page opens while the setup program runs (the menu's
   # click gives the arrow back, as every click of the section menu does).
@@ -75,7 +79,6 @@ for demo in "Ferry Captain|FERRY|uninstall" "Windmill Tycoon|WINDMILL|vendor"; d
   for _ in $(seq 50); do [ "$(panel)" = "$before" ] && { back=1; break; }; sleep 0.1; done
   screenshot "waited_${folder}_after" "$X" "$Y" >/dev/null
   [ -n "$back" ] || fail "$name: after its setup program the Demos page does not show it as before"
-  [ "$(run_label)" = "$no_run" ] || fail "$name: the panel offers Run"
   [ "$(cursor)" = "$idle_cursor" ] || fail "$name: the hourglass stayed after its setup program ended"
 
   [ -f "$DRIVE_C/Games/$folder/$folder.EXE" ] || fail "$name: its setup program installed no game"
