@@ -19,6 +19,7 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     FillRect(dc, &paint.rcPaint, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     EndPaint(window, &paint);
     GdiFlush();
+    zarvo::MarkStartStep("first paint");
     zarvo::bench::WriteFigure(g_figureFile, zarvo::MillisecondsSinceProcessCreation());
     PostQuitMessage(0);
     return 0;
@@ -29,6 +30,7 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+  zarvo::MarkStartStep("entry point");
   int count = 0;
   wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &count);
   if (count < 2) return 2;
@@ -41,7 +43,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   RegisterClassW(&windowClass);
   HWND window = CreateWindowExW(0, L"MinimalWindow", L"Minimal", WS_POPUP, 100, 100, 640, 480, nullptr, nullptr,
                                 instance, nullptr);
+  zarvo::MarkStartStep("window created");
   ShowWindow(window, SW_SHOW);
+  zarvo::MarkStartStep("window shown");
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
   return 0;
