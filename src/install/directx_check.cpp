@@ -1,9 +1,4 @@
 // The DirectX of the CD is recommended once per issue when the computer's is older or missing.
-#include <windows.h>
-
-#include <algorithm>
-#include <vector>
-
 #include "browser/pages.h"
 #include "browser/zarvo_f.h"
 #include "core/version_text.h"
@@ -11,17 +6,6 @@
 #include "platform/registry.h"
 
 namespace zarvo {
-namespace {
-
-// Whether the first key of that name (the one the profile functions read) holds "1".
-bool HoldsOne(const std::vector<std::pair<std::wstring, std::wstring>>& values, const std::wstring& key) {
-  const auto found = std::ranges::find_if(values, [&key](const auto& entry) {
-    return CompareStringOrdinal(entry.first.c_str(), -1, key.c_str(), -1, TRUE) == CSTR_EQUAL;
-  });
-  return found != values.end() && found->second == L"1";
-}
-
-}  // namespace
 
 bool TForm1::IsOldDirectX() const {
   const std::wstring installed = ReadRegistryString(HKEY_LOCAL_MACHINE, L"\\Software\\Microsoft\\DirectX", L"Version");
@@ -32,10 +16,10 @@ bool TForm1::IsOldDirectX() const {
 void TForm1::RecommendDirectX() {
   // The issues of January to September 1999 never recommend it. A key that holds 1 already is not
   // written again: one read of the section spares nine profile calls at every start.
-  const auto settings = SettingsFile->ReadSectionValues(L"Main");
+  const IniSectionValues settings(SettingsFile->ReadSectionValues(L"Main"));
   for (int month = 1; month <= 9; ++month) {
     const std::wstring key = L"DXCheck0" + std::to_wstring(month) + L"99";
-    if (!HoldsOne(settings, key)) SettingsFile->WriteInteger(L"Main", key, 1);
+    if (settings.Find(key) != L"1") SettingsFile->WriteInteger(L"Main", key, 1);
   }
   if (SettingsFile->ReadInteger(L"Main", L"DXCheck" + CdId, 0) != 0) return;
   const bool due = IsOldDirectX() || !FileExists(SystemDir + L"DPLAYX.DLL") || !FileExists(SystemDir + L"DDRAW.DLL") ||
