@@ -3,7 +3,8 @@
 # - start-up to the first painted Demos page against a minimal 640x480 window of ours, both started
 #   the same way (wine, from the test prefix, with the CD as E:, a settings file in place), as a
 #   ratio of medians, and the working set of each once painted;
-# - the start-up broken down into its steps, from the timing log the program writes on request;
+# - both starts broken down into their steps, from the timing logs both write on request (so the
+#   yardstick's own steps, and its logging, are there to compare with the browser's);
 # - in-process, page switches, a list step and a Down key against a full repaint;
 # - in-process, installed-state detection per demo and per detection method.
 # The last block prints every goal with its ratio, one line each.

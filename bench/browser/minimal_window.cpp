@@ -1,4 +1,5 @@
-// The yardstick: a borderless 640x480 window that paints itself black once and ends.
+// The yardstick: a borderless 640x480 window that paints itself black once and ends, logging its
+// steps as the browser does.
 //   minimal_window <figure file>
 #include <windows.h>
 #include <shellapi.h>
