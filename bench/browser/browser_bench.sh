@@ -3,7 +3,8 @@
 # - start-up to the first painted Demos page against a minimal 640x480 window of ours, both started
 #   the same way (wine, from the test prefix, with the CD as E:, a settings file in place), as a
 #   ratio of medians, and the working set of each once painted;
-# - the start-up broken down into its steps, from the timing log the program writes on request;
+# - both starts broken down into their steps, from the timing logs both write on request (so the
+#   yardstick's own steps, and its logging, are there to compare with the browser's);
 # - in-process, page switches, a list step and a Down key against a full repaint;
 # - in-process, installed-state detection per demo and per detection method.
 # The last block prints every goal with its ratio, one line each.
@@ -49,8 +50,8 @@ start_once "$BENCH/minimal_window.exe" >/dev/null  # warm the caches once
 : >"$work/minimal_window"; : >"$work/browser_start"
 for _ in $(seq "$RUNS"); do
   for program in minimal_window browser_start; do
-    # Only the browser logs its steps; the variable changes nothing else it does.
-    ZARVO_TIMING_LOG=$(winepath -w "$work/steps.log") start_once "$BENCH/$program.exe" >>"$work/$program"
+    # Each program logs its steps to a log of its own; the variable changes nothing else they do.
+    ZARVO_TIMING_LOG=$(winepath -w "$work/$program.steps") start_once "$BENCH/$program.exe" >>"$work/$program"
   done
 done
 figure() { cut -d" " -f"$2" "$work/$1" | median; }
@@ -62,7 +63,10 @@ printf "  minimal 640x480 window      %8s ms   %8s ms              %8s KiB\n" "$
 printf "  browser, first Demos page   %8s ms   %8s ms              %8s KiB\n" "$bw" "$bp" "$bm"
 printf "  ratio                       %8s      %8s                 %8s\n" "$(ratio "$bw" "$mw")" "$(ratio "$bp" "$mp")" \
   "$(ratio "$bm" "$mm")"
-python3 "$3" "$work/steps.log" "$mp"
+for program in minimal_window browser_start; do
+  echo "$program:"
+  python3 "$3" "$work/$program.steps" "$mp"
+done
 echo "in-process operations"
 wine "$BENCH/browser_ops.exe" | tr -d "\r" >"$work/ops"
 grep -v "^goal: " "$work/ops" | sed "s/^/  /"

@@ -7,6 +7,7 @@
 #include "core/start_rules.h"
 #include "core/text_helpers.h"
 #include "platform/files.h"
+#include "platform/ini_file.h"
 #include "platform/registry.h"
 #include "platform/start_timing.h"
 
@@ -70,13 +71,16 @@ bool TForm1::FormCreate() {
     Ask.Error(L"The settings file \"" + path +
               L"\" cannot be written. Changed settings and install records last only until the menu ends.");
   });
-  SettingsFile->WriteInteger(L"Main", L"Language", 1);
-  DisplayLanguage = SettingsFile->ReadInteger(L"Main", L"Language3", 10);
-  FullScreen = SettingsFile->ReadBool(L"Main", L"FullScreen", false);
-  Draggable = SettingsFile->ReadBool(L"Main", L"Draggable", true);
-  ScaleSetting = SettingsFile->ReadInteger(L"Main", L"Scale", kAutomaticScale);
+  // One read of [Main] answers the start's settings: every profile call opens the file anew. A
+  // "Language" that holds 1 already needs no write.
+  const IniSectionValues settings(SettingsFile->ReadSectionValues(L"Main"));
+  if (settings.Find(L"Language") != L"1") SettingsFile->WriteInteger(L"Main", L"Language", 1);
+  DisplayLanguage = settings.ReadInteger(L"Language3", 10);
+  FullScreen = settings.ReadBool(L"FullScreen", false);
+  Draggable = settings.ReadBool(L"Draggable", true);
+  ScaleSetting = settings.ReadInteger(L"Scale", kAutomaticScale);
   ApplyDisplayScale();
-  if (SettingsFile->ReadInteger(L"Main", L"DontApplyFix0798", 0) == 0) AdjustAutorunPolicy();
+  if (settings.ReadInteger(L"DontApplyFix0798", 0) == 0) AdjustAutorunPolicy();
   MarkStartStep("settings read, autorun policy");
 
   HasDirectDraw = Env.HasDirectDraw;

@@ -82,7 +82,9 @@ CatalogueCounts LoadCatalogueTables(const AnsiIniFile& file, const MainSection& 
   // reload forgets what detection found before; NotInstalled is the one flag preset here.
   CatalogueCounts counts = FitCountsToTables(main.Counts);
   const int32_t edition = main.Edition;
-  for (int32_t n = 1; n <= counts.UpdateCount; ++n) Entry(tables.UpdateTable, n) = ReadUpdate(file, n);
+  // One read for all the update lines; none when the issue has none.
+  const AnsiIniSection updates = counts.UpdateCount > 0 ? file.ReadSection(L"Updates") : AnsiIniSection({});
+  for (int32_t n = 1; n <= counts.UpdateCount; ++n) Entry(tables.UpdateTable, n) = ReadUpdate(file, updates, n);
   for (int32_t n = 1; n <= counts.ShareCount; ++n) Entry(tables.ShareTable, n) = ReadShare(file, n, edition);
   counts.DriverCount = LoadDrivers(file, counts.DriverCount, cdDrive, edition, tables);
   for (int32_t n = 1; n <= counts.ShotCount; ++n) Entry(tables.ShotTable, n) = ReadShot(file, n, edition);

@@ -283,8 +283,9 @@ MovieItem ReadMovie(const AnsiIniFile& file, int32_t n, const std::wstring& cdDr
   return item;
 }
 
-UpdateItem ReadUpdate(const AnsiIniFile& file, int32_t n) {
-  UpdateLine line = ParseUpdateLine(file.ReadString(L"Updates", L"Update" + std::to_wstring(n), L""));
+UpdateItem ReadUpdate(const AnsiIniFile& file, const AnsiIniSection& updates, int32_t n) {
+  const auto value = updates.Find("Update" + std::to_string(n));
+  UpdateLine line = ParseUpdateLine(value ? file.Decode(*value) : std::wstring());
   UpdateItem item;
   item.Name = DoubleAmpersands(line.Name);
   item.VersionText = std::move(line.VersionText);

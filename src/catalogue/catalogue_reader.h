@@ -58,7 +58,8 @@ ThemeItem ReadTheme(const AnsiIniFile& file, int32_t n, const std::wstring& cdDr
 ShotItem ReadShot(const AnsiIniFile& file, int32_t n, int32_t edition);
 MovieItem ReadMovie(const AnsiIniFile& file, int32_t n, const std::wstring& cdDrive, int32_t edition);
 
-// Key "Update" + n of [Updates]: name, version, file, readme, install method.
-UpdateItem ReadUpdate(const AnsiIniFile& file, int32_t n);
+// Key "Update" + n of [Updates], read whole once for all of them (file.ReadSection): name,
+// version, file, readme, install method.
+UpdateItem ReadUpdate(const AnsiIniFile& file, const AnsiIniSection& updates, int32_t n);
 
 }  // namespace zarvo

@@ -14,9 +14,13 @@ bool TForm1::IsOldDirectX() const {
 }
 
 void TForm1::RecommendDirectX() {
-  // The issues of January to September 1999 never recommend it.
-  for (int month = 1; month <= 9; ++month)
-    SettingsFile->WriteInteger(L"Main", L"DXCheck0" + std::to_wstring(month) + L"99", 1);
+  // The issues of January to September 1999 never recommend it. A key that holds 1 already is not
+  // written again: one read of the section spares nine profile calls at every start.
+  const IniSectionValues settings(SettingsFile->ReadSectionValues(L"Main"));
+  for (int month = 1; month <= 9; ++month) {
+    const std::wstring key = L"DXCheck0" + std::to_wstring(month) + L"99";
+    if (settings.Find(key) != L"1") SettingsFile->WriteInteger(L"Main", key, 1);
+  }
   if (SettingsFile->ReadInteger(L"Main", L"DXCheck" + CdId, 0) != 0) return;
   const bool due = IsOldDirectX() || !FileExists(SystemDir + L"DPLAYX.DLL") || !FileExists(SystemDir + L"DDRAW.DLL") ||
                    WindowsName == L"Windows NT";

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -37,9 +38,21 @@ unsigned CodePageForCharset(int charset) {
   }
 }
 
+namespace {
+
+// The keys looked up are ASCII names: folding A to Z finds them as the profile functions would,
+// without the locale's comparison, which every lookup of every record would pay for.
+bool SameKey(const std::string& a, const std::string& b) {
+  const auto fold = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return fold(x) == fold(y); });
+}
+
+}  // namespace
+
 std::optional<std::string> AnsiIniSection::Find(const std::string& key) const {
   for (const auto& [name, value] : values_)
-    if (lstrcmpiA(name.c_str(), key.c_str()) == 0) return value;
+    if (SameKey(name, key)) return value;
   return std::nullopt;
 }
 

@@ -99,6 +99,20 @@ std::vector<std::pair<std::wstring, std::wstring>> IniFile::ReadSectionValues(co
   return values;
 }
 
+std::optional<std::wstring> IniSectionValues::Find(const std::wstring& key) const {
+  for (const auto& [name, value] : values_)
+    if (CompareStringOrdinal(name.c_str(), -1, key.c_str(), -1, TRUE) == CSTR_EQUAL) return value;
+  return std::nullopt;
+}
+
+int IniSectionValues::ReadInteger(const std::wstring& key, int fallback) const {
+  return ParseIntegerText(Find(key).value_or(L"")).value_or(fallback);
+}
+
+bool IniSectionValues::ReadBool(const std::wstring& key, bool fallback) const {
+  return ReadInteger(key, fallback ? 1 : 0) != 0;
+}
+
 void IniFile::WriteString(const std::wstring& section, const std::wstring& key,
                           const std::wstring& value) const {
   const size_t added = section.size() + key.size() + value.size();

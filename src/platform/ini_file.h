@@ -2,6 +2,7 @@
 // A settings file read and written through the Windows private-profile functions, so section and
 // key names ignore case, missing keys give defaults and values are cut as Windows cuts them.
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,6 +43,20 @@ class IniFile {
 
   std::wstring path_;
   std::function<void(const std::wstring& path)> writeFailure_;
+};
+
+// One section's values as ReadSectionValues gave them, answering the reads of several plain keys
+// (ASCII names) as the file did when it was read, without a profile call each.
+class IniSectionValues {
+ public:
+  explicit IniSectionValues(std::vector<std::pair<std::wstring, std::wstring>> values) : values_(std::move(values)) {}
+  // The first key of that name, whatever its case, as the profile functions find it.
+  std::optional<std::wstring> Find(const std::wstring& key) const;
+  int ReadInteger(const std::wstring& key, int fallback) const;
+  bool ReadBool(const std::wstring& key, bool fallback) const;
+
+ private:
+  std::vector<std::pair<std::wstring, std::wstring>> values_;
 };
 
 // Profile values are read into a buffer of this many characters, so longer values are cut.

@@ -169,8 +169,14 @@ void Form::Maximize() { ShowWindow(Handle(), SW_MAXIMIZE); }
 void Form::Restore() { ShowWindow(Handle(), SW_RESTORE); }
 bool Form::Minimized() const { return IsIconic(Handle()) != FALSE; }
 
-void Form::Invalidate() { InvalidateRect(Handle(), nullptr, FALSE); }
+// A hidden window is painted whole when it is shown: marking its parts changed buys nothing, and
+// under Wine each mark is a round trip to the server (the controls of a new window, laid out
+// before it is shown, would ask for hundreds of them).
+void Form::Invalidate() {
+  if (Visible()) InvalidateRect(Handle(), nullptr, FALSE);
+}
 void Form::Invalidate(const RECT& rect) {
+  if (!Visible()) return;
   const RECT window = WindowRectOf(rect, scale_);
   InvalidateRect(Handle(), &window, FALSE);
 }

@@ -1,8 +1,41 @@
 #include "ui/surface.h"
 
+#include <cstdint>
 #include <utility>
 
 namespace zarvo::ui {
+namespace {
+
+// A plain bitmap resource (an info header, its colours, uncompressed rows) as it lies in the
+// program's image; nothing for any other form, which the system's loader then reads.
+struct PlainBitmap {
+  const BITMAPINFO* info = nullptr;
+  const BYTE* bits = nullptr;
+  int width = 0;
+  int height = 0;
+};
+
+PlainBitmap PlainBitmapResource(HINSTANCE module, const wchar_t* name) {
+  HRSRC resource = FindResourceW(module, name, MAKEINTRESOURCEW(2));  // RT_BITMAP
+  HGLOBAL loaded = resource != nullptr ? LoadResource(module, resource) : nullptr;
+  const auto* info = static_cast<const BITMAPINFO*>(loaded != nullptr ? LockResource(loaded) : nullptr);
+  const DWORD size = resource != nullptr ? SizeofResource(module, resource) : 0;
+  if (info == nullptr || size < sizeof(BITMAPINFOHEADER)) return {};
+  const BITMAPINFOHEADER& header = info->bmiHeader;
+  if (header.biSize != sizeof(BITMAPINFOHEADER) || header.biCompression != BI_RGB || header.biWidth <= 0 ||
+      header.biHeight == 0 || header.biPlanes != 1 || header.biBitCount == 0)
+    return {};
+  const uint64_t colours = header.biClrUsed != 0    ? header.biClrUsed
+                           : header.biBitCount <= 8 ? 1u << header.biBitCount
+                                                    : 0;
+  const uint64_t stride = (uint64_t(header.biWidth) * header.biBitCount + 31) / 32 * 4;
+  const int height = header.biHeight < 0 ? -header.biHeight : header.biHeight;
+  const uint64_t offset = header.biSize + colours * sizeof(RGBQUAD);
+  if (offset + stride * height > size) return {};
+  return {info, reinterpret_cast<const BYTE*>(info) + offset, header.biWidth, height};
+}
+
+}  // namespace
 
 Surface::Surface(int width, int height) {
   if (width <= 0 || height <= 0) return;
@@ -66,6 +99,16 @@ Surface Surface::FromBitmap(HBITMAP bitmap) {
 }
 
 Surface Surface::FromResource(HINSTANCE module, const wchar_t* name) {
+  // Drawn straight from the resource: loading it as a bitmap first would make, fill and convert a
+  // second copy of every picture at start.
+  if (const PlainBitmap plain = PlainBitmapResource(module, name); plain.info != nullptr) {
+    Surface copy(plain.width, plain.height);
+    if (!copy.Empty()) {
+      SetDIBitsToDevice(copy.dc_, 0, 0, plain.width, plain.height, 0, 0, 0, plain.height, plain.bits, plain.info,
+                        DIB_RGB_COLORS);
+    }
+    return copy;
+  }
   auto bitmap = static_cast<HBITMAP>(LoadImageW(module, name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
   Surface copy = FromBitmap(bitmap);
   if (bitmap != nullptr) DeleteObject(bitmap);

@@ -129,6 +129,20 @@ TEST_F(FormTest, DirectXIsRecommendedOncePerIssue) {
     EXPECT_EQ(Settings().ReadInteger(L"Main", key, 0), 1) << key;
 }
 
+// The nine keys of 1999 hold 1 after every start, whatever they held and however they are spelt.
+TEST_F(FormTest, DirectXKeysOf1999AreOneAfterStart) {
+  TForm1& f = Start(kIssue0700);
+  Settings().WriteString(L"Main", L"DXCheck0299", L"0");
+  Settings().WriteString(L"Main", L"dxcheck0399", L"5");
+  Settings().WriteString(L"Main", L"DXCheck0499", L"1");
+  Settings().WriteString(L"Main", L"DXCheck0599", L"");
+  f.FormShow();
+  for (int month = 1; month <= 9; ++month) {
+    const std::wstring key = L"DXCheck0" + std::to_wstring(month) + L"99";
+    EXPECT_EQ(Settings().ReadString(L"Main", key, L"<missing>"), L"1") << key;
+  }
+}
+
 TEST_F(FormTest, DirectXVersionsDecide) {
   const struct {
     const wchar_t* installed;  // nullptr: no value

@@ -78,11 +78,13 @@ TEST_F(FormCreateTest, SettingsAreReadWithTheirDefaults) {
   Settings().WriteString(L"Main", L"Language3", L"2");
   Settings().WriteString(L"Main", L"FullScreen", L"1");
   Settings().WriteString(L"Main", L"Draggable", L"0");
+  Settings().WriteString(L"Main", L"language", L"0");
   TForm1 again(app, Env(L"Z:\\ZARVO.EXE"), prompts);
   ASSERT_TRUE(again.FormCreate());
   EXPECT_EQ(again.DisplayLanguage, 2);
   EXPECT_TRUE(again.FullScreen);
   EXPECT_FALSE(again.Draggable);
+  EXPECT_EQ(Settings().ReadString(L"Main", L"Language", L""), L"1");
 }
 
 TEST_F(FormCreateTest, AutorunPolicyDwordBecomesBinaryOnce) {

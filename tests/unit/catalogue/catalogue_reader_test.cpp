@@ -315,7 +315,8 @@ TEST_F(CatalogueTest, UpdateLinesSplitIntoTheirFields) {
   };
   for (const auto& c : cases) {
     const AnsiIniFile file = Write(c.line ? "[Updates]\r\nUpdate3=" + std::string(c.line) + "\r\n" : "");
-    EXPECT_EQ(Fields(ReadUpdate(file, 3)), Fields(c.expected)) << (c.line ? c.line : "no key");
+    EXPECT_EQ(Fields(ReadUpdate(file, file.ReadSection(L"Updates"), 3)), Fields(c.expected))
+        << (c.line ? c.line : "no key");
   }
 }
 

@@ -141,5 +141,21 @@ TEST_F(IniFileTest, SectionValuesReadAsReadStringReadsThem) {
     EXPECT_EQ(value, ini.ReadString(L"CD0198", key, L"")) << ::testing::PrintToString(key);
 }
 
+TEST_F(IniFileTest, SectionValuesAnswerPlainKeysAsSingleReads) {
+  dir.WriteFile(L"zarvo.ini",
+                "[Main]\r\nLanguage3=4\r\nfullscreen=1\r\nScale=0x2\r\nDraggable=no\r\n"
+                "Quoted=\"7\"\r\nEmpty=\r\nTwice=1\r\nTWICE=2\r\n[Other]\r\nMissing=3\r\n");
+  const IniSectionValues main(ini.ReadSectionValues(L"main"));
+  for (const std::wstring key :
+       {L"Language3", L"LANGUAGE3", L"FullScreen", L"Scale", L"Draggable", L"Quoted", L"Empty", L"Twice", L"Missing"}) {
+    EXPECT_EQ(main.Find(key).value_or(L"<missing>"), ini.ReadString(L"Main", key, L"<missing>"))
+        << ::testing::PrintToString(key);
+    for (const int fallback : {0, 9})
+      EXPECT_EQ(main.ReadInteger(key, fallback), ini.ReadInteger(L"Main", key, fallback));
+    for (const bool fallback : {false, true})
+      EXPECT_EQ(main.ReadBool(key, fallback), ini.ReadBool(L"Main", key, fallback));
+  }
+}
+
 }  // namespace
 }  // namespace zarvo
