@@ -52,6 +52,27 @@ TEST_F(FormTest, HidingAControlUncoversWhatLiesBelow) {
   EXPECT_EQ(form.Pixel(110, 20), kRed);
 }
 
+// Invalidations are gathered before they reach the window: the message loop alone must still
+// bring every changed box to the screen, and a repaint of one box must not lose the others.
+TEST_F(FormTest, EveryChangedBoxReachesTheScreenThroughTheMessageLoop) {
+  Image left(form);
+  left.SetBounds(10, 10, 20, 20);
+  Image right(form);
+  right.SetBounds(200, 150, 20, 20);
+  app.ProcessMessages();
+  left.SetPicture(Picture::FromSurface(SolidSurface(20, 20, kRed)));
+  right.SetPicture(Picture::FromSurface(SolidSurface(20, 20, kGreen)));
+  app.ProcessMessages();
+  EXPECT_EQ(ScreenPixel(15, 15), kRed);
+  EXPECT_EQ(ScreenPixel(205, 155), kGreen);
+
+  left.SetPicture(Picture::FromSurface(SolidSurface(20, 20, kWhite)));
+  right.Hide();
+  RepaintRegion(RECT{0, 0, 40, 40});
+  EXPECT_EQ(ScreenPixel(15, 15), kWhite);
+  EXPECT_EQ(ScreenPixel(205, 155), kBackground);  // gathered before, shown with the repaint
+}
+
 TEST_F(FormTest, TransparentImageLeavesOutItsBottomLeftColour) {
   constexpr COLORREF kKey = RGB(255, 0, 255);
   Surface art = SolidSurface(20, 20, kKey);
