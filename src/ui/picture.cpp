@@ -25,7 +25,9 @@ constexpr int kPixelsPerInch = 96;
 
 Picture Picture::FromSurface(Surface surface) {
   Picture picture;
-  if (!surface.Empty()) picture.bitmap_ = std::make_shared<const Surface>(std::move(surface));
+  if (surface.Empty()) return picture;
+  picture.bitmap_ = std::make_shared<const Surface>(std::move(surface));
+  picture.keyed_ = std::make_shared<KeyedCache>();
   return picture;
 }
 
@@ -138,14 +140,15 @@ void Picture::DrawKeyed(HDC dc, const RECT& dest, COLORREF key) const {
   RECT clip{}, part{};
   if (GetClipBox(dc, &clip) == ERROR) clip = dest;
   if (!IntersectRect(&part, &dest, &clip)) return;
-  if (!keyed_) keyed_ = std::make_shared<const KeyedParts>(KeyedPartsOf(*bitmap_, key));
-  if (keyed_->mask.Empty() || keyed_->cut.Empty()) return;
+  if (!keyed_->parts) keyed_->parts = KeyedPartsOf(*bitmap_, key);
+  const KeyedParts& keyed = *keyed_->parts;
+  if (keyed.mask.Empty() || keyed.cut.Empty()) return;
   const int width = part.right - part.left;
   const int height = part.bottom - part.top;
   const int fromX = part.left - dest.left;
   const int fromY = part.top - dest.top;
-  BitBlt(dc, part.left, part.top, width, height, keyed_->mask.Dc(), fromX, fromY, SRCAND);
-  BitBlt(dc, part.left, part.top, width, height, keyed_->cut.Dc(), fromX, fromY, SRCPAINT);
+  BitBlt(dc, part.left, part.top, width, height, keyed.mask.Dc(), fromX, fromY, SRCAND);
+  BitBlt(dc, part.left, part.top, width, height, keyed.cut.Dc(), fromX, fromY, SRCPAINT);
 }
 
 }  // namespace zarvo::ui
