@@ -5,6 +5,8 @@
 #include <tuple>
 #include <vector>
 
+#include "ui/surface.h"
+
 namespace zarvo::ui {
 namespace {
 
@@ -16,37 +18,18 @@ using FontKey = std::tuple<std::wstring, int, std::uint8_t, BYTE>;
 // repaint of a changed caption draws its letters anew.
 class FontHolder {
  public:
-  explicit FontHolder(HFONT font) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = 1;
-    info.bmiHeader.biHeight = 1;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    dc_ = CreateCompatibleDC(nullptr);
-    if (bitmap_ == nullptr || dc_ == nullptr) return;
-    previousBitmap_ = SelectObject(dc_, bitmap_);
-    previousFont_ = SelectObject(dc_, font);
+  explicit FontHolder(HFONT font) : surface_(1, 1) {
+    if (!surface_.Empty()) previous_ = SelectObject(surface_.Dc(), font);
   }
   ~FontHolder() {
-    if (dc_ != nullptr) {
-      if (previousFont_ != nullptr) SelectObject(dc_, previousFont_);
-      if (previousBitmap_ != nullptr) SelectObject(dc_, previousBitmap_);
-      DeleteDC(dc_);
-    }
-    if (bitmap_ != nullptr) DeleteObject(bitmap_);
+    if (previous_ != nullptr) SelectObject(surface_.Dc(), previous_);
   }
   FontHolder(const FontHolder&) = delete;
   FontHolder& operator=(const FontHolder&) = delete;
 
  private:
-  HDC dc_ = nullptr;
-  HBITMAP bitmap_ = nullptr;
-  HGDIOBJ previousBitmap_ = nullptr;
-  HGDIOBJ previousFont_ = nullptr;
+  Surface surface_;
+  HGDIOBJ previous_ = nullptr;
 };
 
 class FontCache {
