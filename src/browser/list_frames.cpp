@@ -35,16 +35,16 @@ void TForm1::DrawBorder(RECT rect, COLORREF colour) {
   canvas.FrameRect(rect);
 }
 
-void TForm1::RestoreBackground(const RECT& rect) {
+void TForm1::RestoreBackground(std::span<const RECT> rects) {
   ui::Canvas& canvas = PaintBox1.Canvas();
   if (const ui::Surface* background = BackgroundImage.Picture().Bitmap()) {
-    canvas.CopyRect(rect, *background, rect);
+    canvas.CopyRects(rects, *background);
     return;
   }
   // Without its art the background is the window's own colour.
   const COLORREF brush = canvas.BrushColor;
   canvas.BrushColor = Color();
-  canvas.FillRect(rect);
+  for (const RECT& rect : rects) canvas.FillRect(rect);
   canvas.BrushColor = brush;
 }
 
@@ -55,10 +55,9 @@ void TForm1::ClearBorder(RECT rect, bool force) {
     return;
   }
   const LONG left = rect.left - 1, top = rect.top - 1, right = rect.right, bottom = rect.bottom;
-  RestoreBackground(RECT{left, top, left + 1, bottom + 2});
-  RestoreBackground(RECT{right, top, right + 1, bottom + 2});
-  RestoreBackground(RECT{left, top, right + 2, top + 1});
-  RestoreBackground(RECT{left, bottom, right + 2, bottom + 1});
+  const RECT sides[] = {RECT{left, top, left + 1, bottom + 2}, RECT{right, top, right + 1, bottom + 2},
+                        RECT{left, top, right + 2, top + 1}, RECT{left, bottom, right + 2, bottom + 1}};
+  RestoreBackground(sides);
 }
 
 void TForm1::ShowListBorder(uint8_t row) {

@@ -57,7 +57,10 @@ void TForm1::DrawInvert(ui::Image& button, ui::Label& label) {
   canvas.TextOut(label.Left(), label.Top(), label.Caption());
 }
 
-void TForm1::DrawUnInvert(ui::Image& button) { RestoreBackground(button.BoundsRect()); }
+void TForm1::DrawUnInvert(ui::Image& button) {
+  const RECT area = button.BoundsRect();
+  RestoreBackground({&area, 1});
+}
 
 void TForm1::Invert(int32_t k) {
   if (k >= 1 && k <= 11) DrawInvert(MainButton[k], MainLabel[k]);

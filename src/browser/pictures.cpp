@@ -13,12 +13,14 @@ namespace {
 
 constexpr COLORREF kFrameWhite = RGB(255, 255, 255);
 
-// A bitmap of its own with the same pixels. Blitted from the source's DC: its bitmap stays
-// selected there and cannot be selected into a second DC.
-ui::Surface CopyOf(const ui::Surface& source) {
-  ui::Surface copy(source.Width(), source.Height());
+// Gives copy the same pixels as source in a bitmap of its own, the one it has when the sizes
+// match: the demos' pictures share one size, and a new bitmap at every step costs more than the
+// copy. Blitted from the source's DC: its bitmap stays selected there and cannot be selected into
+// a second DC.
+void CopyInto(ui::Surface& copy, const ui::Surface& source) {
+  if (copy.Empty() || copy.Width() != source.Width() || copy.Height() != source.Height())
+    copy = ui::Surface(source.Width(), source.Height());
   if (!copy.Empty()) BitBlt(copy.Dc(), 0, 0, copy.Width(), copy.Height(), source.Dc(), 0, 0, SRCCOPY);
-  return copy;
 }
 
 }  // namespace
@@ -64,7 +66,7 @@ void TForm1::LoadPlannedPicture(const SmallPicturePlan& plan) {
       cached = LoadBitmapPicture(plan.file);
       demo.PictureCached = true;
     }
-    PictureBitmap = CopyOf(cached);
+    CopyInto(PictureBitmap, cached);
   } else {
     PictureBitmap = LoadBitmapPicture(plan.file);
   }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -455,8 +456,8 @@ class TForm1 : public ui::Form, public CatalogueTables {
   const CatalogueItem* ListedItem(uint8_t page, int32_t n) const;
   // The selected item lies on the disc in the drive: its row is white, or the issue has one disc.
   bool SelectedAvailable() const;
-  // The background art's pixels of rect back onto the paint surface.
-  void RestoreBackground(const RECT& rect);
+  // The background art's pixels of the rectangles back onto the paint surface.
+  void RestoreBackground(std::span<const RECT> rects);
   void ApplyRowStyling();
   void ShowDetailFlags(const FlagMarks& marks, bool demoHints);
   void ShowInstallActions(const CatalogueItem& item);

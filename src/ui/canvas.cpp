@@ -107,6 +107,17 @@ void Canvas::CopyRect(const RECT& dest, const Surface& source, const RECT& from)
   });
 }
 
+void Canvas::CopyRects(std::span<const RECT> rects, const Surface& source) {
+  if (rects.empty()) return;
+  RECT bounds = rects.front();
+  for (const RECT& rect : rects) UnionRect(&bounds, &bounds, &rect);
+  Draw(bounds, [&](HDC dc) {
+    for (const RECT& rect : rects)
+      BitBlt(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, source.Dc(), rect.left, rect.top,
+             SRCCOPY);
+  });
+}
+
 void Canvas::StretchDraw(const RECT& dest, const Surface& source) { CopyRect(dest, source, source.Bounds()); }
 
 void Canvas::TextOut(int x, int y, const std::wstring& text) {

@@ -33,6 +33,8 @@ class Canvas {
   void FrameRect(const RECT& rect);  // one pixel inside rect, with BrushColor
   // Copies source's rectangle from onto dest, stretched when the sizes differ.
   void CopyRect(const RECT& dest, const Surface& source, const RECT& from);
+  // Copies each of source's rectangles to the same place, put on the screen together.
+  void CopyRects(std::span<const RECT> rects, const Surface& source);
   void StretchDraw(const RECT& dest, const Surface& source);
   void TextOut(int x, int y, const std::wstring& text);
   // The same, with nothing of the text drawn outside clip (area coordinates).

@@ -63,6 +63,12 @@ class OtherFormsDisabled {
   std::vector<HWND> disabled_;
 };
 
+// The message a form posts itself to hand its gathered invalidations to the window.
+UINT HandOverMessage() {
+  static const UINT message = RegisterWindowMessageW(L"ZarvoHandOverInvalidations");
+  return message;
+}
+
 bool IsTopMost(HWND window) {
   return window != nullptr && (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
 }
@@ -76,6 +82,7 @@ Form::Form(Application& application) : application_(application), scale_(applica
 
 Form::~Form() {
   for (auto& [id, timer] : timers_) KillTimer(Handle(), id);
+  DeleteObject(pendingRegion_);
 }
 
 std::wstring Form::Caption() const {
@@ -178,9 +185,27 @@ void Form::Invalidate() {
 void Form::Invalidate(const RECT& rect) {
   if (!Visible()) return;
   const RECT window = WindowRectOf(rect, scale_);
-  InvalidateRect(Handle(), &window, FALSE);
+  if (IsRectEmpty(&window)) return;
+  HRGN part = CreateRectRgnIndirect(&window);
+  CombineRgn(pendingRegion_, pendingRegion_, part, RGN_OR);
+  DeleteObject(part);
+  if (handOverPosted_) return;
+  // Every loop that runs the program's windows dispatches it, a message box's too.
+  handOverPosted_ = PostMessageW(Handle(), HandOverMessage(), 0, 0) != FALSE;
+  if (!handOverPosted_) HandOverInvalidations();
 }
-void Form::Update() { UpdateWindow(Handle()); }
+
+void Form::HandOverInvalidations() {
+  RECT box{};
+  if (GetRgnBox(pendingRegion_, &box) == NULLREGION) return;
+  InvalidateRgn(Handle(), pendingRegion_, FALSE);
+  SetRectRgn(pendingRegion_, 0, 0, 0, 0);
+}
+
+void Form::Update() {
+  HandOverInvalidations();
+  UpdateWindow(Handle());
+}
 
 void Form::Repaint() {
   Invalidate();
@@ -262,6 +287,7 @@ void Form::Resized(int width, int height) {
 }
 
 void Form::Paint() {
+  HandOverInvalidations();
   HRGN region = CreateRectRgn(0, 0, 0, 0);
   GetUpdateRgn(Handle(), region, FALSE);
   if (scale_ > 1) {
@@ -372,6 +398,11 @@ bool Form::KeyPressed(const std::function<void(WORD&, ShiftState)>& handler, WPA
 }
 
 LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == HandOverMessage()) {
+    handOverPosted_ = false;
+    HandOverInvalidations();
+    return 0;
+  }
   if (OnMessage) {
     LRESULT result = 0;
     if (OnMessage(message, wParam, lParam, result)) return result;

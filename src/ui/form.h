@@ -69,7 +69,9 @@ class Form : public WindowHost {
   bool Minimized() const;
 
   // Marks a region for repainting, as InvalidateRect does; the repaint follows from the message
-  // loop, or at once with Update.
+  // loop, or at once with Update. The rectangles are gathered in the program and handed to the
+  // window in one call when the loop next runs (or at Update, or at a repaint): each call to the
+  // window system is a round trip, and one change of the menu marks a score of boxes.
   void Invalidate();
   void Invalidate(const RECT& rect);
   void Update();
@@ -117,6 +119,8 @@ class Form : public WindowHost {
  private:
   void Paint();
   void Compose(HRGN region);
+  // Hands the gathered rectangles to the window's update region.
+  void HandOverInvalidations();
   void RunModalLoop();
   void Resized(int width, int height);
   void ApplyScale(int scale);
@@ -138,6 +142,10 @@ class Form : public WindowHost {
   int setWidth_ = 0;
   int setHeight_ = 0;
   COLORREF color_ = GetSysColor(COLOR_BTNFACE);
+  // Invalidated rectangles not yet handed to the window, in window pixels; the message that hands
+  // them over is on its way while handOverPosted_ is set.
+  HRGN pendingRegion_ = CreateRectRgn(0, 0, 0, 0);
+  bool handOverPosted_ = false;
   bool painting_ = false;
   bool modal_ = false;
   int modalResult_ = 0;

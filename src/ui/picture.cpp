@@ -25,7 +25,9 @@ constexpr int kPixelsPerInch = 96;
 
 Picture Picture::FromSurface(Surface surface) {
   Picture picture;
-  if (!surface.Empty()) picture.bitmap_ = std::make_shared<const Surface>(std::move(surface));
+  if (surface.Empty()) return picture;
+  picture.bitmap_ = std::make_shared<const Surface>(std::move(surface));
+  picture.keyed_ = std::make_shared<KeyedCache>();
   return picture;
 }
 
@@ -95,9 +97,15 @@ void Picture::Draw(HDC dc, const RECT& dest, bool transparent) const {
   if (!bitmap_) return;
   const Surface& source = *bitmap_;
   if (transparent) {
+    const COLORREF key = source.Pixel(0, source.Height() - 1);
+    // Into the true-colour buffers the parts do what the system's call does; elsewhere, and
+    // stretched, the call itself draws.
+    if (width == source.Width() && height == source.Height() && GetDeviceCaps(dc, BITSPIXEL) == 32) {
+      DrawKeyed(dc, dest, key);
+      return;
+    }
     // The system's own form of the call: no library of its own to load for it.
-    GdiTransparentBlt(dc, dest.left, dest.top, width, height, source.Dc(), 0, 0, source.Width(), source.Height(),
-                      source.Pixel(0, source.Height() - 1));
+    GdiTransparentBlt(dc, dest.left, dest.top, width, height, source.Dc(), 0, 0, source.Width(), source.Height(), key);
   } else if (width == source.Width() && height == source.Height()) {
     BitBlt(dc, dest.left, dest.top, width, height, source.Dc(), 0, 0, SRCCOPY);
   } else {
@@ -106,6 +114,41 @@ void Picture::Draw(HDC dc, const RECT& dest, bool transparent) const {
                SRCCOPY);
     SetStretchBltMode(dc, previousMode);
   }
+}
+
+Picture::KeyedParts Picture::KeyedPartsOf(const Surface& source, COLORREF key) {
+  KeyedParts parts{Surface(source.Width(), source.Height()), Surface(source.Width(), source.Height())};
+  if (parts.mask.Empty() || parts.cut.Empty()) return parts;
+  const std::uint32_t keyPixel = (GetRValue(key) << 16) | (GetGValue(key) << 8) | GetBValue(key);
+  GdiFlush();  // the pixels as GDI left them
+  for (int y = 0; y < source.Height(); ++y) {
+    const std::uint32_t* from = source.Row(y);
+    std::uint32_t* mask = parts.mask.Row(y);
+    std::uint32_t* cut = parts.cut.Row(y);
+    for (int x = 0; x < source.Width(); ++x) {
+      const bool keyed = (from[x] & 0xFFFFFF) == keyPixel;
+      mask[x] = keyed ? 0xFFFFFF : 0;
+      cut[x] = keyed ? 0 : from[x];
+    }
+  }
+  return parts;
+}
+
+// Only the part being repainted is worked through: a tall strip under a small moved piece costs
+// as much as the piece.
+void Picture::DrawKeyed(HDC dc, const RECT& dest, COLORREF key) const {
+  RECT clip{}, part{};
+  if (GetClipBox(dc, &clip) == ERROR) clip = dest;
+  if (!IntersectRect(&part, &dest, &clip)) return;
+  if (!keyed_->parts) keyed_->parts = KeyedPartsOf(*bitmap_, key);
+  const KeyedParts& keyed = *keyed_->parts;
+  if (keyed.mask.Empty() || keyed.cut.Empty()) return;
+  const int width = part.right - part.left;
+  const int height = part.bottom - part.top;
+  const int fromX = part.left - dest.left;
+  const int fromY = part.top - dest.top;
+  BitBlt(dc, part.left, part.top, width, height, keyed.mask.Dc(), fromX, fromY, SRCAND);
+  BitBlt(dc, part.left, part.top, width, height, keyed.cut.Dc(), fromX, fromY, SRCPAINT);
 }
 
 }  // namespace zarvo::ui

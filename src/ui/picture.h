@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 
 #include "ui/surface.h"
 
@@ -31,7 +32,22 @@ class Picture {
   void Draw(HDC dc, const RECT& dest, bool transparent) const;
 
  private:
+  // A transparent bitmap drawn at its own size: its mask (white where the key colour is, black
+  // elsewhere) and the bitmap with black for the key, made at the first such draw of any copy of
+  // the picture. The system's call makes both anew at every draw, which costs more than drawing a
+  // small picture.
+  struct KeyedParts {
+    Surface mask;
+    Surface cut;
+  };
+  struct KeyedCache {
+    std::optional<KeyedParts> parts;
+  };
+  static KeyedParts KeyedPartsOf(const Surface& source, COLORREF key);
+  void DrawKeyed(HDC dc, const RECT& dest, COLORREF key) const;
+
   std::shared_ptr<const Surface> bitmap_;
+  std::shared_ptr<KeyedCache> keyed_;
   std::shared_ptr<std::remove_pointer_t<HMETAFILE>> metafile_;
   // The placeable header's frame in the metafile's units; unitsPerInch_ is 0 without a header.
   RECT frame_{};

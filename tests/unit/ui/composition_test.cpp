@@ -52,6 +52,27 @@ TEST_F(FormTest, HidingAControlUncoversWhatLiesBelow) {
   EXPECT_EQ(form.Pixel(110, 20), kRed);
 }
 
+// Invalidations are gathered before they reach the window: the message loop alone must still
+// bring every changed box to the screen, and a repaint of one box must not lose the others.
+TEST_F(FormTest, EveryChangedBoxReachesTheScreenThroughTheMessageLoop) {
+  Image left(form);
+  left.SetBounds(10, 10, 20, 20);
+  Image right(form);
+  right.SetBounds(200, 150, 20, 20);
+  app.ProcessMessages();
+  left.SetPicture(Picture::FromSurface(SolidSurface(20, 20, kRed)));
+  right.SetPicture(Picture::FromSurface(SolidSurface(20, 20, kGreen)));
+  app.ProcessMessages();
+  EXPECT_EQ(ScreenPixel(15, 15), kRed);
+  EXPECT_EQ(ScreenPixel(205, 155), kGreen);
+
+  left.SetPicture(Picture::FromSurface(SolidSurface(20, 20, kWhite)));
+  right.Hide();
+  RepaintRegion(RECT{0, 0, 40, 40});
+  EXPECT_EQ(ScreenPixel(15, 15), kWhite);
+  EXPECT_EQ(ScreenPixel(205, 155), kBackground);  // gathered before, shown with the repaint
+}
+
 TEST_F(FormTest, TransparentImageLeavesOutItsBottomLeftColour) {
   constexpr COLORREF kKey = RGB(255, 0, 255);
   Surface art = SolidSurface(20, 20, kKey);
@@ -67,6 +88,50 @@ TEST_F(FormTest, TransparentImageLeavesOutItsBottomLeftColour) {
 
   EXPECT_EQ(form.Pixel(52, 52), kBackground);
   EXPECT_EQ(form.Pixel(60, 60), kGreen);
+}
+
+// A repaint of part of a transparent image draws that part as the whole image has it: the
+// picture's own pixels where they are, what lies below at its key colour.
+TEST_F(FormTest, TransparentImageRepaintedInPartsMatchesTheWhole) {
+  constexpr COLORREF kKey = RGB(255, 0, 255);
+  Surface art = SolidSurface(20, 20, kKey);
+  HBRUSH green = CreateSolidBrush(kGreen);
+  HBRUSH red = CreateSolidBrush(kRed);
+  const RECT square{2, 2, 10, 10}, bar{12, 4, 18, 8};
+  FillRect(art.Dc(), &square, green);
+  FillRect(art.Dc(), &bar, red);
+  DeleteObject(green);
+  DeleteObject(red);
+  // What lies below changes without a repaint of its own: only the parts show the change.
+  COLORREF below = kBackground;
+  PaintBox ground(form);
+  ground.SetBounds(40, 40, 40, 40);
+  ground.OnPaint = [&below](Canvas& canvas) {
+    canvas.BrushColor = below;
+    canvas.FillRect(RECT{0, 0, 40, 40});
+  };
+  Image picture(form);
+  picture.SetBounds(50, 50, 20, 20);
+  picture.SetTransparent(true);
+  picture.SetPicture(Picture::FromSurface(std::move(art)));
+  form.Repaint();
+  std::vector<COLORREF> whole;
+  for (int y = 50; y < 70; ++y)
+    for (int x = 50; x < 70; ++x) whole.push_back(form.Pixel(x, y));
+  ASSERT_EQ(whole[0], kBackground);
+  ASSERT_EQ(whole[3 * 20 + 3], kGreen);
+
+  below = kWhite;
+  RepaintRegion(RECT{56, 51, 66, 60});
+  RepaintRegion(RECT{45, 65, 52, 75});
+  for (int y = 50; y < 70; ++y) {
+    for (int x = 50; x < 70; ++x) {
+      const bool repainted = (x >= 56 && x < 66 && y >= 51 && y < 60) || (x < 52 && y >= 65);
+      const COLORREF before = whole[static_cast<size_t>((y - 50) * 20 + (x - 50))];
+      const COLORREF expected = repainted && before == kBackground ? kWhite : before;
+      EXPECT_EQ(form.Pixel(x, y), expected) << x << "," << y;
+    }
+  }
 }
 
 TEST_F(FormTest, ImageStretchesAndCentresItsBitmap) {
