@@ -1,18 +1,22 @@
-// unpack_window_bench ARCHIVE WORK REPEATS: unpacks ARCHIVE as a demo of the Demos page, in
-// repetitions that alternate which goes first, once through TRAR alone (a block callback that
-// only counts) and once through the unpacking window (TUnpackForm, its percentage and its message
-// handling), each into a new folder below WORK (which ends with a backslash). A second thread
-// presses Esc in the window every 150 ms of the window's runs; the question it brings is timed
-// and answered No, so the unpacking goes on. Prints the medians:
-//   layer <ms> window <ms> esc_median <ms> esc_max <ms> esc_count <n> bytes <n> errors <n>
+// unpack_window_bench ARCHIVE WORK REPEATS [FOLDERS FILES SIZE]: unpacks ARCHIVE as a demo of the
+// Demos page, in repetitions that rotate which goes first, once through TRAR alone (a block
+// callback that only counts) and once through the unpacking window (TUnpackForm, its percentage
+// and its message handling), each into a new folder below WORK (which ends with a backslash).
+// Given the archive's layout, the floor files (floor_files.h) take their turn in the same
+// rotation, so that all sides meet the same state of the file system. A second thread presses
+// Esc in the window every 150 ms of the window's runs; the question it brings is timed and
+// answered No, so the unpacking goes on. Prints the medians:
+//   layer <ms> window <ms> [floor <ms>] esc_median <ms> esc_max <ms> esc_count <n> bytes <n> errors <n>
 #include <windows.h>
 
 #include <atomic>
 #include <cstdio>
+#include <functional>
 #include <thread>
 
 #include "../launch/launch_session.h"
 #include "browser/pages.h"
+#include "floor_files.h"
 #include "install/unpack.h"
 
 namespace zarvo::bench {
@@ -73,8 +77,8 @@ std::wstring NameOf(const std::wstring& path) { return path.substr(path.find_las
 int wmain(int argc, wchar_t** argv) {
   using namespace zarvo;
   using namespace zarvo::bench;
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: unpack_window_bench ARCHIVE WORK REPEATS\n");
+  if (argc != 4 && argc != 7) {
+    std::fprintf(stderr, "usage: unpack_window_bench ARCHIVE WORK REPEATS [FOLDERS FILES SIZE]\n");
     return 2;
   }
   const std::wstring archive = argv[1], work = argv[2];
@@ -91,7 +95,8 @@ int wmain(int argc, wchar_t** argv) {
   form.CurrentPage = kDemosPage;
   form.SelectedItem = 1;
 
-  std::vector<double> layer, window;
+  const bool withFloor = argc == 7;
+  std::vector<double> layer, window, floorTimes;
   int errors = 0;
   int64_t bytes = 0;
   auto runLayer = [&](int i) {
@@ -128,21 +133,28 @@ int wmain(int argc, wchar_t** argv) {
     prompts.escPressed = 0;
     if (form.DestinationDir.empty()) ++errors;  // the window took its unpacking for incomplete
   };
-  // Each goes first every other time: the one that follows writes while the system still writes
-  // out what the other one left.
+  auto runFloor = [&](int i) {
+    const std::wstring target = work + L"floor" + std::to_wstring(i);
+    CreateDirectoryW(target.c_str(), nullptr);
+    const LONGLONG start = Now();
+    errors += CreateFloorFiles(target, _wtoi(argv[4]), _wtoi(argv[5]), _wtoi(argv[6]));
+    floorTimes.push_back(Milliseconds(Now() - start));
+  };
+  // Each goes first in turn: the one that follows writes while the system still writes out
+  // what the one before left. The first repetition starts with the layer, whose byte count the
+  // window expects.
+  std::vector<std::function<void(int)>> sides{runLayer, runWindow};
+  if (withFloor) sides.push_back(runFloor);
   for (int i = 1; i <= repeats; ++i) {
-    if (i % 2 == 1) {
-      runLayer(i);
-      runWindow(i);
-    } else {
-      runWindow(i);
-      runLayer(i);
-    }
+    const size_t first = static_cast<size_t>(i - 1) % sides.size();
+    for (size_t k = 0; k < sides.size(); ++k) sides[(first + k) % sides.size()](i);
   }
+  std::printf("layer %.2f window %.2f ", Median(layer), Median(window));
+  if (withFloor) std::printf("floor %.2f ", Median(floorTimes));
   std::printf(
-      "layer %.2f window %.2f esc_median %.1f esc_max %.1f esc_count %zu bytes "
+      "esc_median %.1f esc_max %.1f esc_count %zu bytes "
       "%lld errors %d\n",
-      Median(layer), Median(window), Median(prompts.answers),
+      Median(prompts.answers),
       prompts.answers.empty() ? 0.0 : *std::max_element(prompts.answers.begin(), prompts.answers.end()),
       prompts.answers.size(), static_cast<long long>(bytes), errors + prompts.faults);
   std::fflush(stdout);
