@@ -63,6 +63,21 @@ scaled() { echo $(($1 * SCALE)); }
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# How many pixels of two pictures differ beyond FUZZ (a number), or "size WxH WxH" when their
+# sizes differ: compare then matches only where they overlap. compare exits 1 when pixels differ,
+# which is the answer asked for; a picture it cannot read (exit 2) fails the test.
+differing_pixels() { # png png [fuzz] [difference-png]
+  local sizes out status=0
+  sizes=$(identify -format '%wx%h\n' "$1" "$2") || fail "cannot read $1 or $2"
+  if [ "$(sed -n 1p <<<"$sizes")" != "$(sed -n 2p <<<"$sizes")" ]; then
+    echo "size" $sizes
+    return 0
+  fi
+  out=$(compare -metric AE -fuzz "${3:-0}" "$1" "$2" "${4:-null:}" 2>&1) || status=$?
+  [ "$status" -le 1 ] || fail "cannot compare $1 with $2: $out"
+  echo "$out"
+}
+
 # Waits until a visible window with this exact title exists; prints what window_probe saw.
 wait_for_window() { # title [tries of 0.2 s]
   local i

@@ -8,10 +8,9 @@ GOLDEN_DIFFS="$BUILD/golden-diffs"
 # so this only forgives a stray pixel or two.
 GOLDEN_TOLERANCE=20
 
-# Prints how many pixels differ; a size mismatch prints compare's message instead of a number.
+# Prints how many pixels differ; a size mismatch prints the two sizes instead of a number.
 golden_difference() { # png golden diff-png
-  # compare exits 1 whenever pixels differ; the count it prints is what the callers judge.
-  compare -metric AE -fuzz 2% "$1" "$2" "$3" 2>&1 || true
+  differing_pixels "$1" "$2" 2% "$3"
 }
 
 # Native controls (a dialog's radio buttons, say) take the system's look at the screen's

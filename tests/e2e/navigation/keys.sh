@@ -25,8 +25,7 @@ picture_sum() { convert "$1" -crop 200x150+255+87 +repage -format '%#' info:; }
 # series differs in about a quarter of them).
 shows_picture() { # png jpeg
   local differing
-  # compare exits 1 whenever pictures differ at all; the count of differing pixels decides.
-  differing=$(compare -metric AE -fuzz 10% "$1" "$PWD/ZARVO/$2" null: 2>&1) || true
+  differing=$(differing_pixels "$1" "$PWD/ZARVO/$2" 10%)
   [[ $differing =~ ^[0-9]+$ ]] && [ "$differing" -le 3000 ] ||
     fail "$1: the viewer does not show $2 (${differing} pixels differ)"
 }

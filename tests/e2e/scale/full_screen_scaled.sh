@@ -36,16 +36,14 @@ sleep 0.5
 import -silent -window root -crop 1280x960+320+60 +repage "$SHOTS/full_screen_scaled_back_x2.png"
 convert "$SHOTS/full_screen_scaled_back_x2.png" -sample 640x480 "$SHOTS/full_screen_scaled_back.png"
 convert "$SHOTS/full_screen_scaled_back.png" -scale 200% "$SHOTS/full_screen_scaled_back_redoubled.png"
-differing=$(compare -metric AE "$SHOTS/full_screen_scaled_back_x2.png" "$SHOTS/full_screen_scaled_back_redoubled.png" \
-  null: 2>&1) || true
+differing=$(differing_pixels "$SHOTS/full_screen_scaled_back_x2.png" "$SHOTS/full_screen_scaled_back_redoubled.png")
 [ "$differing" = 0 ] || fail "the window back from full screen is not the menu with pixels doubled: $differing differ"
 # Left of the section menu (whose lit button the repaint after the switch may draw anew) the
 # window shows what full screen showed.
 for shot in full back; do
   convert "$SHOTS/full_screen_scaled_$shot.png" -crop 500x480+0+0 +repage "$SHOTS/full_screen_scaled_${shot}_left.png"
 done
-differing=$(compare -metric AE "$SHOTS/full_screen_scaled_full_left.png" "$SHOTS/full_screen_scaled_back_left.png" \
-  null: 2>&1) || true
+differing=$(differing_pixels "$SHOTS/full_screen_scaled_full_left.png" "$SHOTS/full_screen_scaled_back_left.png")
 [ "$differing" = 0 ] || fail "the doubled window shows other pixels than full screen did: $differing differ"
 
 xdotool mousemove --window "$window" "$(scaled 603)" "$(scaled 460)" click 1

@@ -55,15 +55,14 @@ for setting in 1 2 3 4 0; do
     sleep 0.5
     screenshot "${SHOT}_one" "$X" "$Y" >/dev/null
     convert "$SHOTS/${SHOT}_one.png" -crop 640x480+0+0 +repage -scale 200% "$SHOTS/${SHOT}_one_x2.png"
-    differing=$(compare -metric AE "$SHOTS/${SHOT}_start.png" "$SHOTS/${SHOT}_one_x2.png" null: 2>&1) || true
+    differing=$(differing_pixels "$SHOTS/${SHOT}_start.png" "$SHOTS/${SHOT}_one_x2.png")
     [ "$differing" = 0 ] || fail "scale 2 is not scale 1 with pixels doubled: $differing pixels differ"
     # At scale 1 the large screen shows what the small screen of the golden pictures shows.
     xdotool mousemove --window "$window" 630 91 click 1
     sleep 0.5
     screenshot "${SHOT}_one_page1" "$X" "$Y" >/dev/null
     convert "$SHOTS/${SHOT}_one_page1.png" -crop 640x480+0+0 +repage "$SHOTS/${SHOT}_one_page1.png"
-    differing=$(compare -metric AE "$SHOTS/${SHOT}_one_page1.png" "$ROOT/tests/e2e/golden/czech_page1.png" null: 2>&1) ||
-      true
+    differing=$(differing_pixels "$SHOTS/${SHOT}_one_page1.png" "$ROOT/tests/e2e/golden/czech_page1.png")
     [ "$differing" = 0 ] || fail "scale 1 on this screen differs from the golden Demos page in $differing pixels"
   fi
 done
