@@ -13,18 +13,11 @@
 #include "browser/zarvo_f.h"
 #include "scratch.h"
 #include "scratch_environment.h"
+#include "scripted_prompts.h"
 
 namespace {
 
 using zarvo::testing::ScratchFolder;
-
-class SilentPrompts final : public zarvo::Prompts {
- public:
-  void Inform(const std::wstring&) override {}
-  void Error(const std::wstring&) override {}
-  bool Confirm(const std::wstring&) override { return false; }
-  void Plain(const std::wstring&) override {}
-};
 
 // folders folders of files files each, two levels deep: what a mid-sized demo leaves.
 void BuildTree(const ScratchFolder& work, int folders, int files) {
@@ -73,7 +66,7 @@ int wmain(int argc, wchar_t** argv) {
   const int repetitions = argc > 1 ? _wtoi(argv[1]) : 15;
   zarvo::ui::Application app;
   ScratchFolder windows, programFiles, work;
-  SilentPrompts prompts;
+  zarvo::testing::ScriptedPrompts prompts;  // no question is scripted: each is answered No
   zarvo::TForm1 form(app, zarvo::testing::ScratchEnvironment(windows), prompts);
   form.WindowsDir = windows.Path();
   form.ProgramFilesDir = programFiles.Path();
