@@ -1,7 +1,9 @@
 // In-process cost of the browser's operations, each until it is on the screen, against one full
 // repaint of the window: the page switches, one list step, and one Down key to the refreshed
 // detail panel. Each operation is timed alone, many times, alternating with a full repaint, and
-// reported as its median.
+// reported as its median. "On the screen" takes the message loop's next turn too: that is where
+// the window system hands the window's pixels to the display, so an operation that draws without
+// a repaint pays for its pixels as a repaint does.
 #include <windows.h>
 
 #include <cstdio>
@@ -20,6 +22,14 @@ using zarvo::bench::Quantile;
 
 constexpr int kRepetitions = 301;
 
+// Every operation starts on a quiet window: the previous one's flush to the display has had time
+// to finish, and does not fall into the next one's time.
+void Settle() {
+  const ULONGLONG until = GetTickCount64() + 5;
+  while (GetTickCount64() < until) {
+  }
+}
+
 struct Operation {
   const char* name;
   double goal;                    // at most this many full repaints; 0 for none
@@ -36,10 +46,12 @@ int wmain() {
   if (window == nullptr) return 1;
   zarvo::TForm1& form = *window;
   if (form.DemoCount < 2) return 1;
-  const auto shown = [&](const std::function<void()>& operation) {
-    return [&form, operation] {
+  zarvo::ui::Application& application = session.application;
+  const auto shown = [&form, &application](const std::function<void()>& operation) {
+    return [&form, &application, operation] {
       operation();
-      form.Update();  // the repaint that the operation's changes asked for
+      form.Update();                  // the repaint that the operation's changes asked for
+      application.ProcessMessages();  // and the loop's turn that puts it on the display
     };
   };
   const auto onDemos = shown([&] {
@@ -48,26 +60,31 @@ int wmain() {
   const auto onShareware = shown([&] {
     if (form.CurrentPage != zarvo::kSharewarePage) form.SetSharewarePage();
   });
-  // Steps go down the demos and, from the last, start again at the top.
-  const auto belowTop = shown([&] {
+  // Steps start from each demo in turn (one detail panel is no cheaper to show than another),
+  // and from the last start again at the top.
+  int stepStart = 1;
+  const auto fromNextDemo = shown([&] {
     onDemos();
-    if (form.SelectedItem == form.DemoCount) form.SetDemosPage();
+    form.SetDemosPage();
+    for (int item = 1; item < stepStart; ++item) form.ScrollListDown();
     form.FocusZone = 1;
+    stepStart = stepStart % (form.DemoCount - 1) + 1;
   });
   std::vector<Operation> operations = {
-      {"full window repaint", 0, [] {}, [&] { form.Repaint(); }, {}},
+      {"full window repaint", 0, [] {}, shown([&] { form.Invalidate(); }), {}},
       {"page switch to Demos", 1.5, onShareware, shown([&] { form.SetDemosPage(); }), {}},
       {"page switch to Shareware", 1.5, onDemos, shown([&] { form.SetSharewarePage(); }), {}},
-      {"list step", 0.5, belowTop, shown([&] { form.ScrollListDown(); }), {}},
+      {"list step", 0.5, fromNextDemo, shown([&] { form.ScrollListDown(); }), {}},
       {"Down key to panel shown",
        0.5,
-       belowTop,
+       fromNextDemo,
        shown([&] { SendMessageW(form.Handle(), WM_KEYDOWN, VK_DOWN, 1); }),
        {}},
   };
   for (int i = 0; i < kRepetitions; ++i) {
     for (Operation& operation : operations) {
       operation.untimed();
+      Settle();
       operation.samples.push_back(Milliseconds(operation.timed));
     }
   }

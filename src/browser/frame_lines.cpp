@@ -1,5 +1,8 @@
 #include "browser/frame_lines.h"
 
+#include <map>
+#include <utility>
+
 namespace zarvo {
 namespace {
 
@@ -64,9 +67,7 @@ void AddLines(std::vector<Polyline>& out, const std::vector<FixedLine>& lines, b
   }
 }
 
-}  // namespace
-
-std::vector<Polyline> FrameLines(int menuCount, bool longText) {
+std::vector<Polyline> MadeFrameLines(int menuCount, bool longText) {
   std::vector<Polyline> lines;
   AddLines(lines, HeadLines(), longText);
   // A separator under every menu entry, also under those past the eleventh button.
@@ -74,6 +75,17 @@ std::vector<Polyline> FrameLines(int menuCount, bool longText) {
   lines.push_back({{581, 80 + 21 * menuCount}, {581, 427}});
   AddLines(lines, TailLines(), longText);
   return lines;
+}
+
+}  // namespace
+
+const std::vector<Polyline>& FrameLines(int menuCount, bool longText) {
+  // Every repaint draws them, and there are only a few layouts.
+  static std::map<std::pair<int, bool>, std::vector<Polyline>> made;
+  const std::pair key{menuCount, longText};
+  auto found = made.find(key);
+  if (found == made.end()) found = made.emplace(key, MadeFrameLines(menuCount, longText)).first;
+  return found->second;
 }
 
 }  // namespace zarvo

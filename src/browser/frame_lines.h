@@ -10,7 +10,7 @@ namespace zarvo {
 using Polyline = std::vector<POINT>;
 
 // The lines for a menu of menuCount entries; the middle of the window is framed one way while a
-// long text is shown and another way otherwise.
-std::vector<Polyline> FrameLines(int menuCount, bool longText);
+// long text is shown and another way otherwise. Made once for each layout.
+const std::vector<Polyline>& FrameLines(int menuCount, bool longText);
 
 }  // namespace zarvo

@@ -54,8 +54,12 @@ void Canvas::Draw(RECT touched, Drawing drawing) {
   RECT reach = touched;
   OffsetRect(&reach, area.left, area.top);
   // During a repaint only the region being recomposed can change: the paint handler's drawings
-  // elsewhere (most of them, when a label or two changed) are passed over.
-  if (form_.Painting() && !RectVisible(dc, &reach)) return;
+  // elsewhere (most of them, when a label or two changed) are passed over, most by the region's
+  // box without asking the DC.
+  if (form_.Painting()) {
+    RECT inBox{};
+    if (!IntersectRect(&inBox, &reach, &form_.PaintBounds()) || !RectVisible(dc, &reach)) return;
+  }
   const int saved = SaveDC(dc);
   IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
   SetViewportOrgEx(dc, area.left, area.top, nullptr);

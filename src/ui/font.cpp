@@ -2,6 +2,7 @@
 
 #include <map>
 #include <tuple>
+#include <vector>
 
 namespace zarvo::ui {
 namespace {
@@ -11,6 +12,7 @@ using FontKey = std::tuple<std::wstring, int, std::uint8_t, BYTE>;
 class FontCache {
  public:
   ~FontCache() {
+    for (HDC holder : holders_) DeleteDC(holder);
     for (auto& [key, handle] : fonts_) DeleteObject(handle);
   }
 
@@ -26,11 +28,17 @@ class FontCache {
                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
                                DEFAULT_PITCH | FF_DONTCARE, font.Name.c_str());
     fonts_.emplace(std::move(key), handle);
+    // The system keeps only a few fonts ready that no DC holds, and making one ready again costs
+    // more than drawing a label with it: each font stays selected into a DC of its own.
+    HDC holder = CreateCompatibleDC(nullptr);
+    SelectObject(holder, handle);
+    holders_.push_back(holder);
     return handle;
   }
 
  private:
   std::map<FontKey, HFONT> fonts_;
+  std::vector<HDC> holders_;
 };
 
 }  // namespace

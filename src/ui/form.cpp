@@ -63,10 +63,16 @@ class OtherFormsDisabled {
   std::vector<HWND> disabled_;
 };
 
-// The message a form posts itself to hand its gathered invalidations to the window.
-UINT HandOverMessage() {
-  static const UINT message = RegisterWindowMessageW(L"ZarvoHandOverInvalidations");
-  return message;
+// One region of a list of rectangles, made in the program (regions are the program's own objects).
+HRGN RegionOf(const std::vector<RECT>& rects) {
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  HRGN part = CreateRectRgn(0, 0, 0, 0);
+  for (const RECT& rect : rects) {
+    SetRectRgn(part, rect.left, rect.top, rect.right, rect.bottom);
+    CombineRgn(region, region, part, RGN_OR);
+  }
+  DeleteObject(part);
+  return region;
 }
 
 bool IsTopMost(HWND window) {
@@ -82,7 +88,8 @@ Form::Form(Application& application) : application_(application), scale_(applica
 
 Form::~Form() {
   for (auto& [id, timer] : timers_) KillTimer(Handle(), id);
-  DeleteObject(pendingRegion_);
+  DeleteObject(handedComposes_);
+  DeleteObject(handedShows_);
 }
 
 std::wstring Form::Caption() const {
@@ -180,26 +187,53 @@ bool Form::Minimized() const { return IsIconic(Handle()) != FALSE; }
 // under Wine each mark is a round trip to the server (the controls of a new window, laid out
 // before it is shown, would ask for hundreds of them).
 void Form::Invalidate() {
+  composesAll_ = true;
   if (Visible()) InvalidateRect(Handle(), nullptr, FALSE);
 }
+
 void Form::Invalidate(const RECT& rect) {
-  if (!Visible()) return;
+  if (Visible()) Gather(pendingComposes_, rect);
+}
+
+void Form::ShowBuffer(const RECT& rect) {
+  if (Visible()) Gather(pendingShows_, rect);
+}
+
+void Form::Gather(std::vector<RECT>& gathered, const RECT& rect) {
   const RECT window = WindowRectOf(rect, scale_);
   if (IsRectEmpty(&window)) return;
-  HRGN part = CreateRectRgnIndirect(&window);
-  CombineRgn(pendingRegion_, pendingRegion_, part, RGN_OR);
-  DeleteObject(part);
-  if (handOverPosted_) return;
-  // Every loop that runs the program's windows dispatches it, a message box's too.
-  handOverPosted_ = PostMessageW(Handle(), HandOverMessage(), 0, 0) != FALSE;
-  if (!handOverPosted_) HandOverInvalidations();
+  // A box marked twice in a row (a label's old and new place, when it stays) is one.
+  if (!gathered.empty() && EqualRect(&gathered.back(), &window)) return;
+  gathered.push_back(window);
+  if (repaintAsked_) return;
+  repaintAsked_ = true;
+  HandOverInvalidations();
 }
 
 void Form::HandOverInvalidations() {
-  RECT box{};
-  if (GetRgnBox(pendingRegion_, &box) == NULLREGION) return;
-  InvalidateRgn(Handle(), pendingRegion_, FALSE);
-  SetRectRgn(pendingRegion_, 0, 0, 0, 0);
+  if (pendingComposes_.empty() && pendingShows_.empty()) return;
+  HRGN composes = RegionOf(pendingComposes_);
+  HRGN shows = RegionOf(pendingShows_);
+  pendingComposes_.clear();
+  pendingShows_.clear();
+  CombineRgn(handedComposes_, handedComposes_, composes, RGN_OR);
+  CombineRgn(handedShows_, handedShows_, shows, RGN_OR);
+  CombineRgn(composes, composes, shows, RGN_OR);
+  InvalidateRgn(Handle(), composes, FALSE);
+  DeleteObject(composes);
+  DeleteObject(shows);
+}
+
+HRGN Form::ComposedPart(HRGN update) const {
+  HRGN part = CreateRectRgn(0, 0, 0, 0);
+  CombineRgn(part, update, nullptr, RGN_COPY);
+  if (composesAll_) return part;
+  // The buffer holds what was drawn into it: recomposing would only draw it again.
+  HRGN shownOnly = CreateRectRgn(0, 0, 0, 0);
+  CombineRgn(shownOnly, handedShows_, handedComposes_, RGN_DIFF);
+  CombineRgn(part, part, shownOnly, RGN_DIFF);
+  DeleteObject(shownOnly);
+  return part;
 }
 
 void Form::Update() {
@@ -210,12 +244,6 @@ void Form::Update() {
 void Form::Repaint() {
   Invalidate();
   Update();
-}
-
-void Form::ShowBuffer(const RECT& rect) {
-  HDC dc = GetDC(Handle());
-  BlitScaled(dc, buffer_, rect, scale_, enlarged_);
-  ReleaseDC(Handle(), dc);
 }
 
 int Form::ShowModal() {
@@ -290,26 +318,35 @@ void Form::Paint() {
   HandOverInvalidations();
   HRGN region = CreateRectRgn(0, 0, 0, 0);
   GetUpdateRgn(Handle(), region, FALSE);
+  HRGN composed = ComposedPart(region);
+  repaintAsked_ = false;
+  composesAll_ = false;
+  SetRectRgn(handedComposes_, 0, 0, 0, 0);
+  SetRectRgn(handedShows_, 0, 0, 0, 0);
   if (scale_ > 1) {
     // Whole client pixels: what gets recomposed is also what gets shown.
     HRGN client = ClientRegionOver(region, scale_);
     HRGN whole = WindowRegionOf(client, scale_);
     InvalidateRgn(Handle(), whole, FALSE);
     DeleteObject(whole);
-    DeleteObject(region);
-    region = client;
+    DeleteObject(client);
+    HRGN composedClient = ClientRegionOver(composed, scale_);
+    DeleteObject(composed);
+    composed = composedClient;
   }
   PAINTSTRUCT paint{};
   HDC dc = BeginPaint(Handle(), &paint);
-  Compose(region);
+  Compose(composed);
   BlitScaled(dc, buffer_, ClientRectOver(paint.rcPaint, scale_), scale_, enlarged_);
   EndPaint(Handle(), &paint);
+  DeleteObject(composed);
   DeleteObject(region);
 }
 
 void Form::Compose(HRGN region) {
   HDC dc = buffer_.Dc();
   if (dc == nullptr) return;
+  if (GetRgnBox(region, &paintBounds_) == NULLREGION) return;
   FlagScope scope(painting_);
   SelectClipRgn(dc, region);
   HBRUSH background = CreateSolidBrush(color_);
@@ -398,11 +435,8 @@ bool Form::KeyPressed(const std::function<void(WORD&, ShiftState)>& handler, WPA
 }
 
 LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == HandOverMessage()) {
-    handOverPosted_ = false;
-    HandOverInvalidations();
-    return 0;
-  }
+  // A window shown again is recomposed whole: while it was hidden, no change was marked.
+  if (message == WM_SHOWWINDOW && wParam != FALSE) composesAll_ = true;
   if (OnMessage) {
     LRESULT result = 0;
     if (OnMessage(message, wParam, lParam, result)) return result;

@@ -69,9 +69,10 @@ class Form : public WindowHost {
   bool Minimized() const;
 
   // Marks a region for repainting, as InvalidateRect does; the repaint follows from the message
-  // loop, or at once with Update. The rectangles are gathered in the program and handed to the
-  // window in one call when the loop next runs (or at Update, or at a repaint): each call to the
-  // window system is a round trip, and one change of the menu marks a score of boxes.
+  // loop, or at once with Update. The first rectangle since the last repaint goes to the window
+  // at once, so that the loop sends the repaint; the others are gathered in the program and
+  // handed over with the repaint (or at Update): each call to the window system is a round trip,
+  // and one change of the menu marks a score of boxes.
   void Invalidate();
   void Invalidate(const RECT& rect);
   void Update();
@@ -80,9 +81,12 @@ class Form : public WindowHost {
   // The screen buffer, for reading back what the window shows.
   const Surface& Buffer() const { return buffer_; }
   COLORREF Pixel(int x, int y) const { return buffer_.Pixel(x, y); }
-  // True while a repaint recomposes the buffer.
+  // True while a repaint recomposes the buffer; the box of the part it recomposes.
   bool Painting() const { return painting_; }
-  // Copies a rectangle of the buffer to the screen.
+  const RECT& PaintBounds() const { return paintBounds_; }
+  // Puts a rectangle of the buffer, drawn into directly, on the screen: with the next repaint,
+  // which shows it as it stands unless it was marked changed too (one trip to the screen for all
+  // that changed, not one for each drawing).
   void ShowBuffer(const RECT& rect);
 
   // Shows the form above the others and runs the message loop until Close or SetModalResult
@@ -119,8 +123,14 @@ class Form : public WindowHost {
  private:
   void Paint();
   void Compose(HRGN region);
+  // Adds a rectangle of client units to the gathered ones, and asks for the repaint if it is the
+  // first since the last.
+  void Gather(std::vector<RECT>& gathered, const RECT& rect);
   // Hands the gathered rectangles to the window's update region.
   void HandOverInvalidations();
+  // What of the window's update region the repaint recomposes: all of it, but what was only
+  // drawn into and shown.
+  HRGN ComposedPart(HRGN update) const;
   void RunModalLoop();
   void Resized(int width, int height);
   void ApplyScale(int scale);
@@ -142,11 +152,17 @@ class Form : public WindowHost {
   int setWidth_ = 0;
   int setHeight_ = 0;
   COLORREF color_ = GetSysColor(COLOR_BTNFACE);
-  // Invalidated rectangles not yet handed to the window, in window pixels; the message that hands
-  // them over is on its way while handOverPosted_ is set.
-  HRGN pendingRegion_ = CreateRectRgn(0, 0, 0, 0);
-  bool handOverPosted_ = false;
+  // Rectangles to recompose and to show only, in window pixels: those not yet handed to the
+  // window, and those handed since the last repaint. A repaint is on its way while repaintAsked_
+  // is set; composesAll_ is set when the whole window was marked (all of it is recomposed).
+  std::vector<RECT> pendingComposes_;
+  std::vector<RECT> pendingShows_;
+  HRGN handedComposes_ = CreateRectRgn(0, 0, 0, 0);
+  HRGN handedShows_ = CreateRectRgn(0, 0, 0, 0);
+  bool repaintAsked_ = false;
+  bool composesAll_ = false;
   bool painting_ = false;
+  RECT paintBounds_{};
   bool modal_ = false;
   int modalResult_ = 0;
   std::vector<Control*> controls_;  // bottom to top

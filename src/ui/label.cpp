@@ -9,10 +9,28 @@
 namespace zarvo::ui {
 namespace {
 
-// Measuring needs a DC but no window: one memory DC serves every label.
-HDC MeasuringDc() {
+// Measuring needs a DC but no window: one memory DC serves every label, and keeps the font it
+// measured last (most measures come in runs of one font).
+HDC MeasuringDc(HFONT font) {
   static HDC dc = CreateCompatibleDC(nullptr);
+  static HFONT selected = nullptr;
+  if (font != selected) {
+    SelectObject(dc, font);
+    selected = font;
+  }
   return dc;
+}
+
+// A font's metrics never change: asked of the system once.
+const TEXTMETRICW& MetricsOf(HFONT font) {
+  static std::map<HFONT, TEXTMETRICW> known;
+  auto found = known.find(font);
+  if (found == known.end()) {
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(MeasuringDc(font), &metrics);
+    found = known.emplace(font, metrics).first;
+  }
+  return found->second;
 }
 
 // How far a letter's ink reaches above and below the baseline. Every changed caption asks this of
@@ -122,18 +140,21 @@ UINT Label::DrawFlags() const {
   return flags;
 }
 
-// The rectangle the caption takes when drawn into area; an empty caption (or a lone "&") is
-// measured as one space so that an auto-sized label keeps a line's height.
-RECT Label::TextRect(HDC dc, RECT area, UINT flags) const {
+// The rectangle the caption takes in the box; an empty caption (or a lone "&") is measured as one
+// space so that an auto-sized label keeps a line's height. Kept until the caption, the font, the
+// flags or the box change.
+RECT Label::MeasuredText() const {
+  if (measured_ && measured_->width == Width() && measured_->height == Height()) return measured_->text;
   std::wstring text = caption_;
   if (text.empty() || text == L"&") text += L' ';
-  HGDIOBJ previous = SelectObject(dc, CachedFont(font_));
-  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area, flags | DT_CALCRECT);
+  HDC dc = MeasuringDc(CachedFont(font_));
+  RECT area{0, 0, Width(), Height()};
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area, DrawFlags() | DT_CALCRECT);
   // The measure is the sum of advances; a last letter that reaches past its advance (the right
   // bearing of a bold "s" or "e") would be cut by the label's own clip.
   ABC last{};
   if (GetCharABCWidthsW(dc, text.back(), text.back(), &last) && last.abcC < 0) area.right -= last.abcC;
-  SelectObject(dc, previous);
+  measured_ = Measure{Width(), Height(), area};
   return area;
 }
 
@@ -152,7 +173,7 @@ UINT Label::PaintFlags() const {
 bool Label::LettersReachPastBox() const { return transparent_ && !(clipped_ && wordWrap_); }
 
 bool Label::CaptionFits() const {
-  const RECT text = TextRect(MeasuringDc(), RECT{0, 0, Width(), Height()}, DrawFlags());
+  const RECT text = MeasuredText();
   if (text.right > Width() || (wordWrap_ && text.bottom > Height())) return false;
   if (LettersReachPastBox()) return true;
   const Ink ink = InkBeyondBox();
@@ -162,15 +183,11 @@ bool Label::CaptionFits() const {
 // Where the caption's first line starts within the box, by the vertical layout. Of a wrapped
 // caption taller than a clipped box only the lines that fit whole are drawn: they are what is
 // placed.
-int Label::TextTop(HDC dc, UINT flags) const {
+int Label::TextTop() const {
   if (layout_ == ui::Layout::Top) return 0;
-  int height = TextRect(dc, RECT{0, 0, Width(), Height()}, flags).bottom;
+  int height = MeasuredText().bottom;
   if (wordWrap_ && clipped_ && height > Height()) {
-    HGDIOBJ previous = SelectObject(dc, CachedFont(font_));
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, previous);
-    const int line = std::max(1, static_cast<int>(metrics.tmHeight));
+    const int line = std::max(1, static_cast<int>(MetricsOf(CachedFont(font_)).tmHeight));
     height = std::max(1, Height() / line) * line;
   }
   const int spare = Height() - height;
@@ -182,11 +199,9 @@ int Label::TextTop(HDC dc, UINT flags) const {
 // result is the rows of letters above and below the box.
 Label::Ink Label::InkBeyondBox() const {
   if (caption_.empty()) return {};
-  HDC dc = MeasuringDc();
   const HFONT font = CachedFont(font_);
-  HGDIOBJ previous = SelectObject(dc, font);
-  TEXTMETRICW metrics{};
-  GetTextMetricsW(dc, &metrics);
+  HDC dc = MeasuringDc(font);
+  const TEXTMETRICW& metrics = MetricsOf(font);
   int rise = 0, drop = 0;  // the most a letter reaches above and below the baseline
   for (wchar_t letter : caption_) {
     const GlyphReach reach = ReachOf(dc, font, letter);
@@ -194,11 +209,9 @@ Label::Ink Label::InkBeyondBox() const {
     rise = std::max(rise, reach.above);
     drop = std::max(drop, reach.below);
   }
-  const UINT flags = DrawFlags();
-  const int top = TextTop(dc, flags);
+  const int top = TextTop();
   const int ascent = metrics.tmAscent;
-  const int lastLineTop = top + TextRect(dc, RECT{0, 0, Width(), Height()}, flags).bottom - metrics.tmHeight;
-  SelectObject(dc, previous);
+  const int lastLineTop = top + MeasuredText().bottom - metrics.tmHeight;
   return {std::max(0, rise - ascent - top), std::max(0, lastLineTop + ascent + drop - Height())};
 }
 
@@ -220,16 +233,20 @@ void Label::BoundsChanged() {
 void Label::Changed() {
   paintedTop_.reset();
   shownCaption_.reset();
+  measured_.reset();
+  const RECT before = PaintRect();
   Invalidate();  // where the previous caption's letters were
   if (autoSize_) {
-    const RECT text = TextRect(MeasuringDc(), RECT{0, 0, Width(), Height()}, DrawFlags());
+    const RECT text = MeasuredText();
     int left = Left();
     // Placed by its right edge: the edge stays where it was.
     if (alignment_ == ui::Alignment::Right) left += Width() - text.right;
     SetBounds(left, Top(), text.right, autoHeight_ ? text.bottom : Height());
   }
   MeasureInk();
-  Invalidate();
+  // A new place was marked by SetBounds; letters reaching further still need their rows.
+  const RECT after = PaintRect();
+  if (!EqualRect(&before, &after)) Invalidate();
 }
 
 // A wrapped caption taller than its clipped box shows the words that fit its whole lines with
@@ -263,7 +280,7 @@ void Label::Paint(HDC dc) {
   }
   RECT area = bounds;
   // The bottom stays the box's: the lines that fit whole are counted down to it.
-  if (!paintedTop_) paintedTop_ = TextTop(dc, DrawFlags());
+  if (!paintedTop_) paintedTop_ = TextTop();
   area.top += *paintedTop_;
   SelectObject(dc, CachedFont(font_));
   SetBkMode(dc, TRANSPARENT);

@@ -65,8 +65,8 @@ class Label : public Control {
   UINT DrawFlags() const;
   UINT PaintFlags() const;
   std::wstring ShownCaption(HDC dc) const;
-  RECT TextRect(HDC dc, RECT area, UINT flags) const;
-  int TextTop(HDC dc, UINT flags) const;
+  RECT MeasuredText() const;
+  int TextTop() const;
   struct Ink {
     int above = 0;
     int below = 0;
@@ -93,6 +93,13 @@ class Label : public Control {
   std::optional<int> paintedTop_;
   // What of the caption fits the box, kept with the top for the same reason.
   std::optional<std::wstring> shownCaption_;
+  // The caption's measure in a box of this size.
+  struct Measure {
+    int width = 0;
+    int height = 0;
+    RECT text{};
+  };
+  mutable std::optional<Measure> measured_;
 };
 
 }  // namespace zarvo::ui

@@ -6,6 +6,15 @@
 namespace zarvo::ui {
 namespace {
 
+// Whether the DC draws into a 32-bit section (the window's buffers): asked of the bitmap selected
+// into it, which the program keeps, rather than of the device (a round trip under Wine).
+bool DrawsIntoTrueColourDib(HDC dc) {
+  DIBSECTION section{};
+  const auto bitmap = static_cast<HBITMAP>(GetCurrentObject(dc, OBJ_BITMAP));
+  return bitmap != nullptr && GetObjectW(bitmap, sizeof section, &section) == sizeof section &&
+         section.dsBm.bmBitsPixel == 32;
+}
+
 // The "placeable" header that WMF files carry in front of the standard metafile.
 #pragma pack(push, 2)
 struct PlaceableHeader {
@@ -100,7 +109,7 @@ void Picture::Draw(HDC dc, const RECT& dest, bool transparent) const {
     const COLORREF key = source.Pixel(0, source.Height() - 1);
     // Into the true-colour buffers the parts do what the system's call does; elsewhere, and
     // stretched, the call itself draws.
-    if (width == source.Width() && height == source.Height() && GetDeviceCaps(dc, BITSPIXEL) == 32) {
+    if (width == source.Width() && height == source.Height() && DrawsIntoTrueColourDib(dc)) {
       DrawKeyed(dc, dest, key);
       return;
     }

@@ -20,7 +20,8 @@ TEST_F(CanvasTest, DrawingBetweenRepaintsLastsUntilItsRegionIsRepainted) {
   box.Canvas().BrushColor = kGreen;
   box.Canvas().FillRect(RECT{100, 100, 120, 120});
   EXPECT_EQ(form.Pixel(110, 110), kGreen);
-  EXPECT_EQ(ScreenPixel(110, 110), kGreen);  // shown at once, without a repaint
+  app.ProcessMessages();
+  EXPECT_EQ(ScreenPixel(110, 110), kGreen);  // shown without a repaint of its region
 
   RepaintRegion(RECT{0, 0, 50, 50});
   EXPECT_EQ(form.Pixel(110, 110), kGreen);
@@ -67,6 +68,7 @@ TEST_F(CanvasTest, CopyRectRestoresPixelsFromABitmap) {
   box.Canvas().FillRect(RECT{0, 0, 100, 100});
   box.Canvas().CopyRect(RECT{10, 10, 30, 30}, art, RECT{10, 10, 30, 30});
   EXPECT_EQ(form.Pixel(20, 20), kRed);
+  app.ProcessMessages();
   EXPECT_EQ(ScreenPixel(20, 20), kRed);
   EXPECT_EQ(form.Pixel(35, 35), kGreen);
 }

@@ -73,6 +73,28 @@ TEST_F(FormTest, EveryChangedBoxReachesTheScreenThroughTheMessageLoop) {
   EXPECT_EQ(ScreenPixel(205, 155), kBackground);  // gathered before, shown with the repaint
 }
 
+// Drawings into the buffer between repaints reach the screen with the loop's next turn and stay
+// in the buffer as drawn; where a change was marked too, the repaint shows the change.
+TEST_F(FormTest, DirectDrawingsReachTheScreenAndGiveWayToChanges) {
+  PaintBox box(form);
+  box.SetBounds(0, 0, 640, 480);
+  Image image(form);
+  image.SetBounds(200, 150, 20, 20);
+  form.Repaint();
+  box.Canvas().BrushColor = kGreen;
+  box.Canvas().FillRect(RECT{10, 10, 30, 30});
+  box.Canvas().FillRect(RECT{200, 150, 220, 170});
+  image.SetPicture(Picture::FromSurface(SolidSurface(20, 20, kRed)));
+  app.ProcessMessages();
+  EXPECT_EQ(form.Pixel(15, 15), kGreen);
+  EXPECT_EQ(ScreenPixel(15, 15), kGreen);
+  EXPECT_EQ(ScreenPixel(205, 155), kRed);
+
+  // A whole repaint recomposes the drawn parts too.
+  form.Repaint();
+  EXPECT_EQ(ScreenPixel(15, 15), kBackground);
+}
+
 TEST_F(FormTest, TransparentImageLeavesOutItsBottomLeftColour) {
   constexpr COLORREF kKey = RGB(255, 0, 255);
   Surface art = SolidSurface(20, 20, kKey);
