@@ -314,6 +314,9 @@ void Form::Resized(int width, int height) {
   Invalidate();
 }
 
+// Painted through a DC of the window and the update region validated, not BeginPaint: the
+// window has no frame, caret or background to erase, and under Wine BeginPaint and EndPaint
+// cost more than drawing the labels of a list step.
 void Form::Paint() {
   HandOverInvalidations();
   HRGN region = CreateRectRgn(0, 0, 0, 0);
@@ -326,19 +329,23 @@ void Form::Paint() {
   if (scale_ > 1) {
     // Whole client pixels: what gets recomposed is also what gets shown.
     HRGN client = ClientRegionOver(region, scale_);
-    HRGN whole = WindowRegionOf(client, scale_);
-    InvalidateRgn(Handle(), whole, FALSE);
-    DeleteObject(whole);
+    DeleteObject(region);
+    region = WindowRegionOf(client, scale_);
     DeleteObject(client);
     HRGN composedClient = ClientRegionOver(composed, scale_);
     DeleteObject(composed);
     composed = composedClient;
   }
-  PAINTSTRUCT paint{};
-  HDC dc = BeginPaint(Handle(), &paint);
+  // Validated first, as BeginPaint does: a change marked while the controls paint is repainted
+  // next. Any pending internal repaint goes with it, or the loop would be sent repaints forever.
+  RedrawWindow(Handle(), nullptr, region, RDW_VALIDATE | RDW_NOINTERNALPAINT | RDW_NOERASE | RDW_NOFRAME);
+  RECT shown{};
+  GetRgnBox(region, &shown);
   Compose(composed);
-  BlitScaled(dc, buffer_, ClientRectOver(paint.rcPaint, scale_), scale_, enlarged_);
-  EndPaint(Handle(), &paint);
+  HDC dc = GetDC(Handle());
+  SelectClipRgn(dc, region);
+  BlitScaled(dc, buffer_, ClientRectOver(shown, scale_), scale_, enlarged_);
+  ReleaseDC(Handle(), dc);
   DeleteObject(composed);
   DeleteObject(region);
 }
