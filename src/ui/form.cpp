@@ -63,6 +63,12 @@ class OtherFormsDisabled {
   std::vector<HWND> disabled_;
 };
 
+// The message a form posts itself to repaint what changed.
+UINT RepaintMessage() {
+  static const UINT message = RegisterWindowMessageW(L"ZarvoRepaintChanges");
+  return message;
+}
+
 // One region of a list of rectangles, made in the program (regions are the program's own objects).
 HRGN RegionOf(const std::vector<RECT>& rects) {
   HRGN region = CreateRectRgn(0, 0, 0, 0);
@@ -88,8 +94,6 @@ Form::Form(Application& application) : application_(application), scale_(applica
 
 Form::~Form() {
   for (auto& [id, timer] : timers_) KillTimer(Handle(), id);
-  DeleteObject(handedComposes_);
-  DeleteObject(handedShows_);
 }
 
 std::wstring Form::Caption() const {
@@ -187,7 +191,6 @@ bool Form::Minimized() const { return IsIconic(Handle()) != FALSE; }
 // under Wine each mark is a round trip to the server (the controls of a new window, laid out
 // before it is shown, would ask for hundreds of them).
 void Form::Invalidate() {
-  composesAll_ = true;
   if (Visible()) InvalidateRect(Handle(), nullptr, FALSE);
 }
 
@@ -200,44 +203,17 @@ void Form::ShowBuffer(const RECT& rect) {
 }
 
 void Form::Gather(std::vector<RECT>& gathered, const RECT& rect) {
-  const RECT window = WindowRectOf(rect, scale_);
-  if (IsRectEmpty(&window)) return;
+  if (IsRectEmpty(&rect)) return;
   // A box marked twice in a row (a label's old and new place, when it stays) is one.
-  if (!gathered.empty() && EqualRect(&gathered.back(), &window)) return;
-  gathered.push_back(window);
-  if (repaintAsked_) return;
-  repaintAsked_ = true;
-  HandOverInvalidations();
-}
-
-void Form::HandOverInvalidations() {
-  if (pendingComposes_.empty() && pendingShows_.empty()) return;
-  HRGN composes = RegionOf(pendingComposes_);
-  HRGN shows = RegionOf(pendingShows_);
-  pendingComposes_.clear();
-  pendingShows_.clear();
-  CombineRgn(handedComposes_, handedComposes_, composes, RGN_OR);
-  CombineRgn(handedShows_, handedShows_, shows, RGN_OR);
-  CombineRgn(composes, composes, shows, RGN_OR);
-  InvalidateRgn(Handle(), composes, FALSE);
-  DeleteObject(composes);
-  DeleteObject(shows);
-}
-
-HRGN Form::ComposedPart(HRGN update) const {
-  HRGN part = CreateRectRgn(0, 0, 0, 0);
-  CombineRgn(part, update, nullptr, RGN_COPY);
-  if (composesAll_) return part;
-  // The buffer holds what was drawn into it: recomposing would only draw it again.
-  HRGN shownOnly = CreateRectRgn(0, 0, 0, 0);
-  CombineRgn(shownOnly, handedShows_, handedComposes_, RGN_DIFF);
-  CombineRgn(part, part, shownOnly, RGN_DIFF);
-  DeleteObject(shownOnly);
-  return part;
+  if (!gathered.empty() && EqualRect(&gathered.back(), &rect)) return;
+  gathered.push_back(rect);
+  if (repaintPosted_) return;
+  repaintPosted_ = PostMessageW(Handle(), RepaintMessage(), 0, 0) != FALSE;
+  if (!repaintPosted_) InvalidateRect(Handle(), nullptr, FALSE);  // a full queue: the whole window
 }
 
 void Form::Update() {
-  HandOverInvalidations();
+  PaintChanges(nullptr);
   UpdateWindow(Handle());
 }
 
@@ -314,40 +290,40 @@ void Form::Resized(int width, int height) {
   Invalidate();
 }
 
-// Painted through a DC of the window and the update region validated, not BeginPaint: the
-// window has no frame, caret or background to erase, and under Wine BeginPaint and EndPaint
-// cost more than drawing the labels of a list step.
 void Form::Paint() {
-  HandOverInvalidations();
-  HRGN region = CreateRectRgn(0, 0, 0, 0);
-  GetUpdateRgn(Handle(), region, FALSE);
-  HRGN composed = ComposedPart(region);
-  repaintAsked_ = false;
-  composesAll_ = false;
-  SetRectRgn(handedComposes_, 0, 0, 0, 0);
-  SetRectRgn(handedShows_, 0, 0, 0, 0);
-  if (scale_ > 1) {
-    // Whole client pixels: what gets recomposed is also what gets shown.
-    HRGN client = ClientRegionOver(region, scale_);
-    DeleteObject(region);
-    region = WindowRegionOf(client, scale_);
-    DeleteObject(client);
-    HRGN composedClient = ClientRegionOver(composed, scale_);
-    DeleteObject(composed);
-    composed = composedClient;
-  }
+  HRGN update = CreateRectRgn(0, 0, 0, 0);
+  GetUpdateRgn(Handle(), update, FALSE);
   // Validated first, as BeginPaint does: a change marked while the controls paint is repainted
   // next. Any pending internal repaint goes with it, or the loop would be sent repaints forever.
-  RedrawWindow(Handle(), nullptr, region, RDW_VALIDATE | RDW_NOINTERNALPAINT | RDW_NOERASE | RDW_NOFRAME);
-  RECT shown{};
-  GetRgnBox(region, &shown);
-  Compose(composed);
-  HDC dc = GetDC(Handle());
-  SelectClipRgn(dc, region);
-  BlitScaled(dc, buffer_, ClientRectOver(shown, scale_), scale_, enlarged_);
-  ReleaseDC(Handle(), dc);
+  RedrawWindow(Handle(), nullptr, update, RDW_VALIDATE | RDW_NOINTERNALPAINT | RDW_NOERASE | RDW_NOFRAME);
+  HRGN client = ClientRegionOver(update, scale_);
+  PaintChanges(client);
+  DeleteObject(client);
+  DeleteObject(update);
+}
+
+// Through a DC of the window, not BeginPaint: the window has no frame, caret or background to
+// erase, and under Wine BeginPaint and EndPaint cost more than the labels of a list step.
+void Form::PaintChanges(HRGN region) {
+  HRGN composed = RegionOf(pendingComposes_);
+  HRGN shown = RegionOf(pendingShows_);
+  pendingComposes_.clear();
+  pendingShows_.clear();
+  if (region != nullptr) CombineRgn(composed, composed, region, RGN_OR);
+  CombineRgn(shown, shown, composed, RGN_OR);
+  RECT box{};
+  if (GetRgnBox(shown, &box) != NULLREGION) {
+    // What was drawn into the buffer is there already: only what changed is recomposed.
+    Compose(composed);
+    HRGN window = WindowRegionOf(shown, scale_);
+    HDC dc = GetDC(Handle());
+    SelectClipRgn(dc, window);
+    BlitScaled(dc, buffer_, box, scale_, enlarged_);
+    ReleaseDC(Handle(), dc);
+    DeleteObject(window);
+  }
   DeleteObject(composed);
-  DeleteObject(region);
+  DeleteObject(shown);
 }
 
 void Form::Compose(HRGN region) {
@@ -442,8 +418,11 @@ bool Form::KeyPressed(const std::function<void(WORD&, ShiftState)>& handler, WPA
 }
 
 LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  // A window shown again is recomposed whole: while it was hidden, no change was marked.
-  if (message == WM_SHOWWINDOW && wParam != FALSE) composesAll_ = true;
+  if (message == RepaintMessage()) {
+    repaintPosted_ = false;
+    PaintChanges(nullptr);
+    return 0;
+  }
   if (OnMessage) {
     LRESULT result = 0;
     if (OnMessage(message, wParam, lParam, result)) return result;

@@ -68,11 +68,12 @@ class Form : public WindowHost {
   void Restore();
   bool Minimized() const;
 
-  // Marks a region for repainting, as InvalidateRect does; the repaint follows from the message
-  // loop, or at once with Update. The first rectangle since the last repaint goes to the window
-  // at once, so that the loop sends the repaint; the others are gathered in the program and
-  // handed over with the repaint (or at Update): each call to the window system is a round trip,
-  // and one change of the menu marks a score of boxes.
+  // Marks a region for repainting: the repaint follows from the message loop, or at once with
+  // Update. The program's own changes are gathered and repainted without the window system's
+  // update region (each call to it is a round trip under Wine, and one change of the menu marks
+  // a score of boxes): a message posted with the first change brings the repaint in any loop
+  // that runs the program's windows, a message box's too. The whole window goes through the
+  // window system, as exposures do.
   void Invalidate();
   void Invalidate(const RECT& rect);
   void Update();
@@ -121,16 +122,15 @@ class Form : public WindowHost {
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
+  // The repaint the window system asks for: its update region, with the gathered changes.
   void Paint();
+  // Recomposes the gathered changes and the region (client units, or nullptr), and puts them on
+  // the screen with the drawings gathered to be shown.
+  void PaintChanges(HRGN region);
   void Compose(HRGN region);
-  // Adds a rectangle of client units to the gathered ones, and asks for the repaint if it is the
+  // Adds a rectangle of client units to the gathered ones, and posts the repaint if it is the
   // first since the last.
   void Gather(std::vector<RECT>& gathered, const RECT& rect);
-  // Hands the gathered rectangles to the window's update region.
-  void HandOverInvalidations();
-  // What of the window's update region the repaint recomposes: all of it, but what was only
-  // drawn into and shown.
-  HRGN ComposedPart(HRGN update) const;
   void RunModalLoop();
   void Resized(int width, int height);
   void ApplyScale(int scale);
@@ -152,15 +152,11 @@ class Form : public WindowHost {
   int setWidth_ = 0;
   int setHeight_ = 0;
   COLORREF color_ = GetSysColor(COLOR_BTNFACE);
-  // Rectangles to recompose and to show only, in window pixels: those not yet handed to the
-  // window, and those handed since the last repaint. A repaint is on its way while repaintAsked_
-  // is set; composesAll_ is set when the whole window was marked (all of it is recomposed).
+  // Rectangles to recompose and to show only, in client units, since the last repaint; the
+  // message that brings the repaint is on its way while repaintPosted_ is set.
   std::vector<RECT> pendingComposes_;
   std::vector<RECT> pendingShows_;
-  HRGN handedComposes_ = CreateRectRgn(0, 0, 0, 0);
-  HRGN handedShows_ = CreateRectRgn(0, 0, 0, 0);
-  bool repaintAsked_ = false;
-  bool composesAll_ = false;
+  bool repaintPosted_ = false;
   bool painting_ = false;
   RECT paintBounds_{};
   bool modal_ = false;
