@@ -68,6 +68,18 @@ TEST_F(FormTest, CatalogueFillsTheTablesAndCounts) {
   EXPECT_EQ(f.Edition, 1);
 }
 
+// The catalogue is opened under the name the disk spells, whatever its case.
+TEST_F(FormTest, CatalogueIsReadUnderItsSpellingOnTheDisk) {
+  for (const std::wstring spelt : {L"ZARVO95.INI", L"Zarvo95.Ini"}) {
+    TForm1& f = Start("");
+    WriteMenuFile(spelt, kIssue0700);
+    f.FormShow();
+    ASSERT_TRUE(f.CatalogueFile.has_value());
+    EXPECT_EQ(f.CatalogueFile->Path(), f.CdMenuDir + spelt);
+    EXPECT_EQ(f.DemoCount, 2) << spelt;
+  }
+}
+
 TEST_F(FormTest, LanguageIsAskedUnlessTheReaderAlreadyChoseOneThatFits) {
   const struct {
     int language, edition;
