@@ -21,6 +21,7 @@ void TForm1::FormShow() {
   // Under the disk's own spelling: dozens of profile calls follow, and Wine searches the folder
   // for a name spelt otherwise at every one.
   CatalogueFile.emplace(SpeltAsOnDisk(catalogue), CP_ACP);
+  CdPictureAnswers.clear();
   MarkStartStep("show: start");
   const MainSection main = ReadMainSection(*CatalogueFile);
   MarkStartStep("catalogue [Main] read");

@@ -80,6 +80,16 @@ TEST_F(FormTest, CatalogueIsReadUnderItsSpellingOnTheDisk) {
   }
 }
 
+// A catalogue read may come with another CD: what was known of the pictures on the CD goes.
+TEST_F(FormTest, CatalogueReadLooksAtTheCdPicturesAfresh) {
+  TForm1& f = Start(kIssue0700);
+  const std::wstring picture = f.CdMenuDir + L"SHOT01.JPG";
+  EXPECT_FALSE(f.CdPictureExists(picture));
+  WriteMenuFile(L"SHOT01.JPG", "");
+  f.FormShow();
+  EXPECT_TRUE(f.CdPictureExists(picture));
+}
+
 TEST_F(FormTest, LanguageIsAskedUnlessTheReaderAlreadyChoseOneThatFits) {
   const struct {
     int language, edition;
