@@ -39,6 +39,7 @@ void TForm1::CDEvents1AfterRemove(wchar_t drive) {
   if (CdDrive.empty() || towupper(drive) != towupper(CdDrive[0])) return;
   if (const HMODULE ddraw = GetModuleHandleW(L"ddraw.dll")) FreeLibrary(ddraw);
   CatalogueFile.reset();
+  CdPictureAnswers.clear();
   RemoveFontResourceW((CdMenuDir + L"RGB\\FIGHT01.BMP").c_str());
   App().ProcessMessages();
   EndProcess(0);

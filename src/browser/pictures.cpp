@@ -73,7 +73,8 @@ void TForm1::LoadPlannedPicture(const SmallPicturePlan& plan) {
 }
 
 bool TForm1::LoadSmallPicture(const std::wstring& p) {
-  const auto plan = PlanSmallPicture(p, PictureIndex, CdMenuDir, ColorBits, FileExists);
+  const auto plan = PlanSmallPicture(p, PictureIndex, CdMenuDir, ColorBits,
+                                     [this](const std::wstring& path) { return CdPictureExists(path); });
   if (!plan) {
     // An item without a picture shows none: not the one of the item before.
     if (!PictureBitmap.Empty()) {
@@ -121,12 +122,21 @@ void TForm1::PaintSmallPicture(const RECT& clip) {
     PaintBox1.Canvas().StretchDraw(picture, PictureBitmap);
 }
 
+bool TForm1::CdPictureExists(const std::wstring& path) const {
+  // A file on the hard disk may come and go meanwhile; so may one named relative to the current
+  // folder before the CD is known.
+  if (CdMenuDir.empty() || !path.starts_with(CdMenuDir)) return FileExists(path);
+  const auto [answer, added] = CdPictureAnswers.try_emplace(path, false);
+  if (added) answer->second = FileExists(path);
+  return answer->second;
+}
+
 bool TForm1::PrevPicture(const std::wstring& p) const {
-  return FileExists(SeriesJpegPath(CdMenuDir, p, PictureIndex - 1));
+  return CdPictureExists(SeriesJpegPath(CdMenuDir, p, PictureIndex - 1));
 }
 
 bool TForm1::NextPicture(const std::wstring& p) const {
-  return FileExists(SeriesJpegPath(CdMenuDir, p, PictureIndex + 1));
+  return CdPictureExists(SeriesJpegPath(CdMenuDir, p, PictureIndex + 1));
 }
 
 void TForm1::LeftSpot2Click() {

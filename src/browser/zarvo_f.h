@@ -12,6 +12,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "app/environment.h"
@@ -107,6 +108,9 @@ class TForm1 : public ui::Form, public CatalogueTables {
   bool LoadSmallPicture(const std::wstring& p);
   bool PrevPicture(const std::wstring& p) const;
   bool NextPicture(const std::wstring& p) const;
+  // Whether a picture file is there, asked of the disk once for each path on the CD, which stays
+  // as it is while it is in the drive: the arrows and the small picture look at every list step.
+  bool CdPictureExists(const std::wstring& path) const;
   void LeftSpot2Click();
   void RightSpot2Click();
   void SmallImageClick();
@@ -465,6 +469,8 @@ class TForm1 : public ui::Form, public CatalogueTables {
   InstallRecords Records() const;
   Environment Env;
   Prompts& Ask;
+  // CdPictureExists's answers by path; cleared when a catalogue is read and when the CD goes.
+  mutable std::unordered_map<std::wstring, bool> CdPictureAnswers;
 };
 
 }  // namespace zarvo

@@ -18,7 +18,10 @@ void TForm1::FormShow() {
     App().Terminate();
     return;
   }
-  CatalogueFile.emplace(catalogue, CP_ACP);
+  // Under the disk's own spelling: dozens of profile calls follow, and Wine searches the folder
+  // for a name spelt otherwise at every one.
+  CatalogueFile.emplace(SpeltAsOnDisk(catalogue), CP_ACP);
+  CdPictureAnswers.clear();
   MarkStartStep("show: start");
   const MainSection main = ReadMainSection(*CatalogueFile);
   MarkStartStep("catalogue [Main] read");

@@ -67,14 +67,21 @@ void InstallRecords::Changed(const std::wstring& key) const {
   if (ahead_) ahead_->changed.push_back(key);
 }
 
+bool InstallRecords::OlderFileThere(const std::wstring& path) const {
+  if (!ahead_) return fileExists_(path);
+  const auto [entry, added] = ahead_->olderFiles.try_emplace(path, false);
+  if (added) entry->second = fileExists_(path);
+  return entry->second;
+}
+
 std::wstring InstallRecords::RecordedDir(const std::wstring& name) const {
   std::wstring dir;
   if (Lookup(name, dir) == Known::Unknown) dir = settings_.ReadString(section_, name, L"");
-  if (!dir.empty() || !fileExists_(oldRootPath_)) return dir;
+  if (!dir.empty() || !OlderFileThere(oldRootPath_)) return dir;
   dir = IniFile(oldRootPath_).ReadString(section_, name, L"");
   // When the Windows folder is C:\WINDOWS, the older file there is the current one, read above.
   const bool olderIsCurrent = UpperCase(oldWindowsPath_) == UpperCase(settings_.Path());
-  if (dir.empty() && !olderIsCurrent && fileExists_(oldWindowsPath_))
+  if (dir.empty() && !olderIsCurrent && OlderFileThere(oldWindowsPath_))
     dir = IniFile(oldWindowsPath_).ReadString(section_, name, L"");
   return dir;
 }

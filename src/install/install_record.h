@@ -4,6 +4,7 @@
 // number, Name + "__" the uninstall command. The menus of later issues list and uninstall items
 // from these records, so their form must stay exactly as it is.
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -34,8 +35,9 @@ class InstallRecords {
 
   // Reads the issue's section in one call. From then on RecordedDir answers from what was read,
   // and Delete passes over the keys that are not there; a name written or deleted since is asked
-  // of the file again. For a run of detections that nothing else writes meanwhile (one page
-  // switch): every profile call reads the file anew and costs more than repainting a label.
+  // of the file again, and each older settings file is looked for once. For a run of detections
+  // that nothing else writes meanwhile (one page switch): every profile call reads the file anew
+  // and costs more than repainting a label.
   void ReadSectionAhead();
 
  private:
@@ -44,6 +46,9 @@ class InstallRecords {
   // Absent, or Unknown where only the file can tell.
   Known Lookup(const std::wstring& key, std::wstring& value) const;
   void Changed(const std::wstring& key) const;
+  // Whether the older settings file at path is there: looked for once in a read-ahead run (each
+  // file costs a folder search under Wine when it is missing), else at every call.
+  bool OlderFileThere(const std::wstring& path) const;
 
   const IniFile& settings_;
   std::wstring section_;
@@ -53,6 +58,7 @@ class InstallRecords {
   struct SectionCopy {
     std::vector<std::pair<std::wstring, std::wstring>> keys;
     std::vector<std::wstring> changed;
+    std::map<std::wstring, bool> olderFiles;  // by path: whether it was there
   };
   mutable std::optional<SectionCopy> ahead_;
 };

@@ -8,6 +8,7 @@
 
 #include "core/number_text.h"
 #include "platform/ini_file.h"
+#include "platform/kept_sections.h"
 
 namespace zarvo {
 
@@ -110,6 +111,7 @@ void AnsiIniFile::WriteString(const std::wstring& section, const std::wstring& k
                               const std::wstring& value) const {
   WritePrivateProfileStringA(EncodeCodePage(section, CP_ACP).c_str(), EncodeCodePage(key, CP_ACP).c_str(),
                              EncodeCodePage(value, codePage_).c_str(), EncodeCodePage(path_, CP_ACP).c_str());
+  ForgetReadSections(path_);
 }
 
 }  // namespace zarvo

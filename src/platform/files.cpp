@@ -25,6 +25,15 @@ bool FileExists(const std::wstring& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+std::wstring SpeltAsOnDisk(const std::wstring& path) {
+  WIN32_FIND_DATAW found;
+  const HANDLE search = FindFirstFileW(path.c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return path;
+  FindClose(search);
+  const size_t folderEnd = path.find_last_of(L"\\/:");
+  return path.substr(0, folderEnd == std::wstring::npos ? 0 : folderEnd + 1) + found.cFileName;
+}
+
 bool FolderExists(const std::wstring& path) {
   std::wstring folder = path;
   if (!folder.empty() && folder.back() == L'\\') folder.pop_back();

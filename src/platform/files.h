@@ -22,6 +22,10 @@ class FileError : public std::runtime_error {
 std::string ReadWholeFile(const std::wstring& path);
 
 bool FileExists(const std::wstring& path);
+// The path (no wildcards) with its last component spelt as the folder spells it: "ZARVO95.INI" for
+// "zarvo95.ini" when the disk says so; unchanged when nothing is found. Under Wine a name spelt
+// otherwise costs a case-blind search of the folder at every call that opens it.
+std::wstring SpeltAsOnDisk(const std::wstring& path);
 // Whether a folder exists. One trailing backslash is ignored, and drive roots ("C:\") answer no:
 // no caller wants to measure, copy into or delete a whole drive as if it were an item's folder.
 bool FolderExists(const std::wstring& path);

@@ -5,6 +5,7 @@
 #include <cwchar>
 
 #include "core/number_text.h"
+#include "platform/kept_sections.h"
 
 namespace zarvo {
 namespace {
@@ -87,16 +88,18 @@ std::vector<std::wstring> IniFile::ReadSectionKeys(const std::wstring& section) 
 }
 
 std::vector<std::pair<std::wstring, std::wstring>> IniFile::ReadSectionValues(const std::wstring& section) const {
-  std::vector<std::pair<std::wstring, std::wstring>> values;
-  const auto lines = ReadNameList([this, &section](wchar_t* buffer, DWORD size) {
-    return GetPrivateProfileSectionW(section.c_str(), buffer, size, path_.c_str());
+  return KeptSection(path_, section, [this, &section] {
+    IniKeyValues values;
+    const auto lines = ReadNameList([this, &section](wchar_t* buffer, DWORD size) {
+      return GetPrivateProfileSectionW(section.c_str(), buffer, size, path_.c_str());
+    });
+    for (const std::wstring& line : lines) {
+      const size_t equals = line.find(L'=');
+      if (equals == std::wstring::npos) continue;
+      values.emplace_back(line.substr(0, equals), AsRead(line.substr(equals + 1)));
+    }
+    return values;
   });
-  for (const std::wstring& line : lines) {
-    const size_t equals = line.find(L'=');
-    if (equals == std::wstring::npos) continue;
-    values.emplace_back(line.substr(0, equals), AsRead(line.substr(equals + 1)));
-  }
-  return values;
 }
 
 std::optional<std::wstring> IniSectionValues::Find(const std::wstring& key) const {
@@ -137,6 +140,8 @@ void IniFile::DeleteKey(const std::wstring& section, const std::wstring& key) co
 }
 
 void IniFile::Written(bool succeeded) const {
+  // Also after a failure: a rewrite cut short on a full disk has changed the file all the same.
+  ForgetReadSections(path_);
   if (!succeeded && writeFailure_) writeFailure_(path_);
 }
 

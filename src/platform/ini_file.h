@@ -30,7 +30,8 @@ class IniFile {
   std::vector<std::wstring> ReadSections() const;
   std::vector<std::wstring> ReadSectionKeys(const std::wstring& section) const;
   // Every key of a section with its value as ReadString gives it, in one read of the file (a
-  // profile call is costly); the keys in file order.
+  // profile call is costly); the keys in file order. Later reads of the section answer from that
+  // read until the file changes (platform/kept_sections.h).
   std::vector<std::pair<std::wstring, std::wstring>> ReadSectionValues(const std::wstring& section) const;
 
   void WriteString(const std::wstring& section, const std::wstring& key, const std::wstring& value) const;
@@ -39,6 +40,7 @@ class IniFile {
   void DeleteKey(const std::wstring& section, const std::wstring& key) const;
 
  private:
+  // After every write or deletion, whether it reached the disk or not.
   void Written(bool succeeded) const;
 
   std::wstring path_;

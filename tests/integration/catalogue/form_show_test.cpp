@@ -68,6 +68,28 @@ TEST_F(FormTest, CatalogueFillsTheTablesAndCounts) {
   EXPECT_EQ(f.Edition, 1);
 }
 
+// The catalogue is opened under the name the disk spells, whatever its case.
+TEST_F(FormTest, CatalogueIsReadUnderItsSpellingOnTheDisk) {
+  for (const std::wstring spelt : {L"ZARVO95.INI", L"Zarvo95.Ini"}) {
+    TForm1& f = Start("");
+    WriteMenuFile(spelt, kIssue0700);
+    f.FormShow();
+    ASSERT_TRUE(f.CatalogueFile.has_value());
+    EXPECT_EQ(f.CatalogueFile->Path(), f.CdMenuDir + spelt);
+    EXPECT_EQ(f.DemoCount, 2) << spelt;
+  }
+}
+
+// A catalogue read may come with another CD: what was known of the pictures on the CD goes.
+TEST_F(FormTest, CatalogueReadLooksAtTheCdPicturesAfresh) {
+  TForm1& f = Start(kIssue0700);
+  const std::wstring picture = f.CdMenuDir + L"SHOT01.JPG";
+  EXPECT_FALSE(f.CdPictureExists(picture));
+  WriteMenuFile(L"SHOT01.JPG", "");
+  f.FormShow();
+  EXPECT_TRUE(f.CdPictureExists(picture));
+}
+
 TEST_F(FormTest, LanguageIsAskedUnlessTheReaderAlreadyChoseOneThatFits) {
   const struct {
     int language, edition;

@@ -113,5 +113,28 @@ TEST_F(SmallPictureTest, RepaintDrawsThePictureWhenTheClipHoldsACorner) {
   EXPECT_EQ(SmallPictureColour(), 0x20C040u);
 }
 
+// The CD stays as it is while it is in the drive: whether a picture there is asked of the disk
+// once, until the CD goes. A file elsewhere is asked every time.
+TEST_F(SmallPictureTest, PicturesOnTheCdAreLookedForOnceUntilItGoes) {
+  WriteSeries(L"SER", 2);
+  form.PictureIndex = 2;
+  EXPECT_FALSE(form.NextPicture(L"SER"));
+  WriteSeries(L"SER", 3);
+  EXPECT_FALSE(form.NextPicture(L"SER")) << "as the CD answered before";
+
+  ScratchFolder disk;
+  const std::wstring elsewhere = disk.Path() + L"SER03.JPG";
+  EXPECT_FALSE(form.CdPictureExists(elsewhere));
+  disk.WriteFile(L"SER03.JPG");
+  EXPECT_TRUE(form.CdPictureExists(elsewhere));
+
+  std::vector<UINT> ends;
+  form.EndProcess = [&ends](UINT code) { ends.push_back(code); };
+  form.CdDrive = cd.Path().substr(0, 2);
+  form.CDEvents1AfterRemove(form.CdDrive[0]);
+  ASSERT_EQ(ends, std::vector<UINT>{0});
+  EXPECT_TRUE(form.NextPicture(L"SER"));
+}
+
 }  // namespace
 }  // namespace zarvo::testing

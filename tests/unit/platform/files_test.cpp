@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/text_helpers.h"
 #include "scratch.h"
 
 namespace zarvo {
@@ -22,6 +23,24 @@ TEST(FolderExists, ExistingFoldersOnlyAndNeverDriveRoots) {
       {L"Z:\\", false},      {L"", false},
   };
   for (const auto& c : cases) EXPECT_EQ(FolderExists(c.path), c.exists) << c.path;
+}
+
+TEST(SpeltAsOnDisk, TheLastComponentAsTheFolderSpellsIt) {
+  ScratchFolder dir;
+  dir.WriteFile(L"zArVo.Ini");
+  const std::wstring folder = dir.Path(), upperFolder = UpperCase(dir.Path());
+  const struct {
+    std::wstring path;
+    std::wstring spelt;
+  } cases[] = {
+      {folder + L"ZARVO.INI", folder + L"zArVo.Ini"},
+      {folder + L"zArVo.Ini", folder + L"zArVo.Ini"},
+      // Only the last component is looked up: the folder stays as given.
+      {upperFolder + L"zarvo.ini", upperFolder + L"zArVo.Ini"},
+      // Nothing there: as given.
+      {folder + L"ZARVO95.INI", folder + L"ZARVO95.INI"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SpeltAsOnDisk(c.path), c.spelt) << c.path;
 }
 
 TEST(FileSizeOf, MeasuresHiddenFilesAndRelativeNames) {

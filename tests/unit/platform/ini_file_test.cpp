@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "scratch.h"
 
 namespace zarvo {
@@ -154,6 +156,52 @@ TEST_F(IniFileTest, SectionValuesAnswerPlainKeysAsSingleReads) {
       EXPECT_EQ(main.ReadInteger(key, fallback), ini.ReadInteger(L"Main", key, fallback));
     for (const bool fallback : {false, true})
       EXPECT_EQ(main.ReadBool(key, fallback), ini.ReadBool(L"Main", key, fallback));
+  }
+}
+
+// A change that leaves the file's last-write time as it was, as a write soon after the one before
+// does where the clock is coarse (two seconds on FAT).
+std::function<void()> KeepingTime(const std::wstring& path, std::function<void()> change) {
+  return [path, change] {
+    WIN32_FILE_ATTRIBUTE_DATA before;
+    ASSERT_TRUE(GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &before));
+    change();
+    const HANDLE file = CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                    OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    EXPECT_TRUE(SetFileTime(file, nullptr, nullptr, &before.ftLastWriteTime));
+    CloseHandle(file);
+  };
+}
+
+// A section read again gives what the file holds now, whoever changed it and however little.
+TEST_F(IniFileTest, SectionValuesFollowEveryChangeOfTheFile) {
+  using Values = std::vector<std::pair<std::wstring, std::wstring>>;
+  const std::wstring& path = ini.Path();
+  dir.WriteFile(L"zarvo.ini", "[Main]\r\nA=1\r\nB=2\r\n");
+  ASSERT_EQ(ini.ReadSectionValues(L"Main"), (Values{{L"A", L"1"}, {L"B", L"2"}}));
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    Values now;
+  } cases[] = {
+      // The first two leave time and size as they were: only the writer can tell.
+      {"a value written",
+       KeepingTime(path, [&] { ini.WriteString(L"main", L"A", L"3"); }),
+       {{L"A", L"3"}, {L"B", L"2"}}},
+      {"a catalogue value written",
+       KeepingTime(path, [&] { AnsiIniFile(path, 1252).WriteString(L"Main", L"B", L"4"); }),
+       {{L"A", L"3"}, {L"B", L"4"}}},
+      {"a key deleted", KeepingTime(path, [&] { ini.DeleteKey(L"Main", L"b"); }), {{L"A", L"3"}}},
+      {"rewritten by another program",
+       [&] { dir.WriteFile(L"zarvo.ini", "[Main]\r\nA=5\r\nC=6\r\n"); },
+       {{L"A", L"5"}, {L"C", L"6"}}},
+      {"deleted", [&] { ASSERT_TRUE(DeleteFileW(path.c_str())); }, {}},
+      {"created again", [&] { dir.WriteFile(L"zarvo.ini", "[Main]\r\nD=7\r\n"); }, {{L"D", L"7"}}},
+  };
+  for (const auto& c : cases) {
+    c.make();
+    EXPECT_EQ(ini.ReadSectionValues(L"MAIN"), c.now) << c.change;
   }
 }
 
