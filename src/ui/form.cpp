@@ -191,7 +191,9 @@ bool Form::Minimized() const { return IsIconic(Handle()) != FALSE; }
 // under Wine each mark is a round trip to the server (the controls of a new window, laid out
 // before it is shown, would ask for hundreds of them).
 void Form::Invalidate() {
-  if (Visible()) InvalidateRect(Handle(), nullptr, FALSE);
+  if (!Visible()) return;
+  InvalidateRect(Handle(), nullptr, FALSE);
+  wholeOwed_ = true;
 }
 
 void Form::Invalidate(const RECT& rect) {
@@ -212,9 +214,11 @@ void Form::Gather(std::vector<RECT>& gathered, const RECT& rect) {
   if (!repaintPosted_) InvalidateRect(Handle(), nullptr, FALSE);  // a full queue: the whole window
 }
 
+// The window system is asked only for the whole window marked: asking it whether anything else
+// is owed costs a round trip, and what it owes (an exposure) the loop paints next.
 void Form::Update() {
   PaintChanges(nullptr);
-  UpdateWindow(Handle());
+  if (wholeOwed_) UpdateWindow(Handle());
 }
 
 void Form::Repaint() {
@@ -291,6 +295,7 @@ void Form::Resized(int width, int height) {
 }
 
 void Form::Paint() {
+  wholeOwed_ = false;
   HRGN update = CreateRectRgn(0, 0, 0, 0);
   GetUpdateRgn(Handle(), update, FALSE);
   // Validated first, as BeginPaint does: a change marked while the controls paint is repainted

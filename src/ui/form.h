@@ -157,6 +157,8 @@ class Form : public WindowHost {
   std::vector<RECT> pendingComposes_;
   std::vector<RECT> pendingShows_;
   bool repaintPosted_ = false;
+  // The whole window was marked through the window system and not yet repainted.
+  bool wholeOwed_ = false;
   bool painting_ = false;
   RECT paintBounds_{};
   bool modal_ = false;

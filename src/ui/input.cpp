@@ -2,11 +2,15 @@
 
 namespace zarvo::ui {
 
+// The thread's key state in one call, not one for each shift key: under Wine each is a round trip.
 ShiftState KeyboardShiftState() {
+  BYTE keys[256]{};
+  if (!GetKeyboardState(keys)) return NoShift;
+  const auto down = [&keys](int key) { return (keys[key] & 0x80) != 0; };
   int state = NoShift;
-  if (GetKeyState(VK_SHIFT) < 0) state |= Shift;
-  if (GetKeyState(VK_CONTROL) < 0) state |= Ctrl;
-  if (GetKeyState(VK_MENU) < 0) state |= Alt;
+  if (down(VK_SHIFT)) state |= Shift;
+  if (down(VK_CONTROL)) state |= Ctrl;
+  if (down(VK_MENU)) state |= Alt;
   return static_cast<ShiftState>(state);
 }
 
