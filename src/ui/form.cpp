@@ -214,11 +214,14 @@ void Form::Gather(std::vector<RECT>& gathered, const RECT& rect) {
   if (!repaintPosted_) InvalidateRect(Handle(), nullptr, FALSE);  // a full queue: the whole window
 }
 
-// The window system is asked only for the whole window marked: asking it whether anything else
-// is owed costs a round trip, and what it owes (an exposure) the loop paints next.
+// The window system is asked only when the whole window is owed, and then paints the gathered
+// changes with it: asking it whether anything else is owed costs a round trip, and what it owes
+// (an exposure) the loop paints next.
 void Form::Update() {
-  PaintChanges(nullptr);
   if (wholeOwed_) UpdateWindow(Handle());
+  // Still owed: the window system had nothing to repaint after all (a window out of sight).
+  wholeOwed_ = false;
+  PaintChanges(nullptr);
 }
 
 void Form::Repaint() {
@@ -425,9 +428,16 @@ bool Form::KeyPressed(const std::function<void(WORD&, ShiftState)>& handler, WPA
 LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == RepaintMessage()) {
     repaintPosted_ = false;
+    // The whole repaint on its way takes the changes with it, if one is on its way.
+    if (wholeOwed_ && GetUpdateRect(Handle(), nullptr, FALSE)) return 0;
+    wholeOwed_ = false;
     PaintChanges(nullptr);
     return 0;
   }
+  // A window shown is painted whole: the changes made meanwhile wait for that repaint.
+  if (message == WM_WINDOWPOSCHANGED &&
+      (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW) != 0)
+    wholeOwed_ = true;
   if (OnMessage) {
     LRESULT result = 0;
     if (OnMessage(message, wParam, lParam, result)) return result;

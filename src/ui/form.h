@@ -157,7 +157,7 @@ class Form : public WindowHost {
   std::vector<RECT> pendingComposes_;
   std::vector<RECT> pendingShows_;
   bool repaintPosted_ = false;
-  // The whole window was marked through the window system and not yet repainted.
+  // The whole window was marked, or shown, and not yet repainted.
   bool wholeOwed_ = false;
   bool painting_ = false;
   RECT paintBounds_{};
