@@ -8,15 +8,15 @@
 
 namespace zarvo {
 
-void TForm1::LoadBitmaps() {
-  const HINSTANCE module = GetModuleHandleW(nullptr);
+void TForm1::LoadArtwork(ui::Image& image, const wchar_t* name) const {
   const std::wstring depth = ColorBits > 8 ? L"" : L"256";
-  const auto load = [&](ui::Image& image, const wchar_t* name) {
-    image.SetPicture(ui::Picture::FromBitmapResource(module, (name + depth).c_str()));
-  };
-  load(BackgroundImage, L"MAINBMP");
-  load(BigTextImage, L"TEXTBMP");
-  load(TempImage, L"I");
+  image.SetPicture(ui::Picture::FromBitmapResource(GetModuleHandleW(nullptr), (name + depth).c_str()));
+}
+
+// The long texts' background is loaded when the first long text is written (LongTextBackground).
+void TForm1::LoadBitmaps() {
+  LoadArtwork(BackgroundImage, L"MAINBMP");
+  LoadArtwork(TempImage, L"I");
 
   // The small pictures leave out their key colour, so the panels and frame lines under them show.
   const std::pair<ui::Image*, const wchar_t*> controls[] = {
@@ -27,9 +27,14 @@ void TForm1::LoadBitmaps() {
       {&TrundlBitmap, L"TRUNDL"},   {&BigUpSpot, L"BIGUPSPOT"},       {&BigDownSpot, L"BIGDOWNSPOT"},
   };
   for (auto [image, name] : controls) {
-    load(*image, name);
+    LoadArtwork(*image, name);
     image->SetTransparent(true);
   }
+}
+
+const ui::Surface* TForm1::LongTextBackground() {
+  if (BigTextImage.Picture().Empty()) LoadArtwork(BigTextImage, L"TEXTBMP");
+  return BigTextImage.Picture().Bitmap();
 }
 
 }  // namespace zarvo

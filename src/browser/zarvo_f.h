@@ -57,6 +57,10 @@ class TForm1 : public ui::Form, public CatalogueTables {
   void FormDestroy();
   void LoadFont();
   void LoadBitmaps();
+  // A picture of the program's resources, in the form for the screen's colour depth.
+  void LoadArtwork(ui::Image& image, const wchar_t* name) const;
+  // The background of the long texts, loaded when first asked for: the first page shows none.
+  const ui::Surface* LongTextBackground();
   void AppActivate();
   void AppDeactivate();
   void ExitLabelClick();

@@ -33,7 +33,7 @@ void TForm1::LoadLongText(const std::wstring& path) {
 void TForm1::WriteLongText() {
   ui::Canvas& canvas = PaintBox1.Canvas();
   // The area's own background erases the previous text.
-  if (const ui::Surface* background = BigTextImage.Picture().Bitmap())
+  if (const ui::Surface* background = LongTextBackground())
     canvas.CopyRect(BigTextImage.BoundsRect(), *background, background->Bounds());
   if (LongTextLines.empty()) return;
   canvas.TextFont = ui::Font{L"Zarvo CD Medium", 11, ui::Regular, kWhite, TextCharset};
