@@ -211,7 +211,7 @@ void Form::Gather(std::vector<RECT>& gathered, const RECT& rect) {
   gathered.push_back(rect);
   if (repaintPosted_) return;
   repaintPosted_ = PostMessageW(Handle(), RepaintMessage(), 0, 0) != FALSE;
-  if (!repaintPosted_) InvalidateRect(Handle(), nullptr, FALSE);  // a full queue: the whole window
+  if (!repaintPosted_) Invalidate();  // a full queue: the whole window, through the window system
 }
 
 // The window system is asked only when the whole window is owed, and then paints the gathered
