@@ -93,6 +93,8 @@ bool TForm1::FormCreate() {
   CdDrive = *drive;
   CdMenuDir = CdDrive + L"\\ZARVO\\";
   SetCurrentDirectoryW((CdDrive + L"\\").c_str());
+  // The catalogue is read while the artwork loads and the window goes on the screen.
+  CatalogueReadAhead.emplace(CdMenuDir + L"zarvo95.ini");
   MarkStartStep("CD located");
 
   // The menu font was registered when the window was made, before its labels asked for fonts.

@@ -24,6 +24,7 @@
 #include "platform/direct_draw.h"
 #include "platform/ini_file.h"
 #include "platform/prompts.h"
+#include "platform/sections_read_ahead.h"
 #include "ui/application.h"
 #include "ui/form.h"
 #include "ui/image.h"
@@ -346,6 +347,8 @@ class TForm1 : public ui::Form, public CatalogueTables {
   bool FullScreen = false;
   bool Draggable = false;
   std::optional<AnsiIniFile> CatalogueFile;
+  // The catalogue's sections, read from when the CD is found until the window is shown.
+  std::optional<SectionsReadAhead> CatalogueReadAhead;
   std::wstring CdId;
   std::wstring CdLabel;
   uint8_t DiscNumber = 0;

@@ -1,5 +1,8 @@
 // When the window is first shown: the catalogue is read, the issue named, the language decided,
 // the first page opened and the start-up messages shown.
+#include <optional>
+#include <utility>
+
 #include "browser/pages.h"
 #include "browser/zarvo_f.h"
 #include "catalogue/catalogue_loading.h"
@@ -13,6 +16,7 @@ namespace zarvo {
 
 void TForm1::FormShow() {
   const std::wstring catalogue = CdMenuDir + L"zarvo95.ini";
+  std::optional<SectionsReadAhead> readAhead = std::exchange(CatalogueReadAhead, std::nullopt);
   if (!FileExists(catalogue)) {
     Ask.Error(L"Where is my ZARVO95.INI?????");
     App().Terminate();
@@ -21,6 +25,7 @@ void TForm1::FormShow() {
   // Under the disk's own spelling: dozens of profile calls follow, and Wine searches the folder
   // for a name spelt otherwise at every one.
   CatalogueFile.emplace(SpeltAsOnDisk(catalogue), CP_ACP);
+  if (readAhead && readAhead->Path() == catalogue) CatalogueFile->AnswerNextReadsFrom(readAhead->Take());
   CdPictureAnswers.clear();
   MarkStartStep("show: start");
   const MainSection main = ReadMainSection(*CatalogueFile);
@@ -51,6 +56,8 @@ void TForm1::FormShow() {
   const CatalogueCounts counts =
       LoadCatalogueTables(*CatalogueFile, main, CdDrive, *this,
                           [this, &records](CatalogueItem& item) { CheckDemo(item, records); });
+  // What the start did not read is read from the file when it is needed.
+  CatalogueFile->AnswerNextReadsFrom({});
   MarkStartStep("catalogue tables read");
   DemoCount = counts.DemoCount;
   FullCount = counts.FullCount;

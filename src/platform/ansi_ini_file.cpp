@@ -49,28 +49,35 @@ bool SameKey(const std::string& a, const std::string& b) {
          std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return fold(x) == fold(y); });
 }
 
-}  // namespace
-
-std::optional<std::string> AnsiIniSection::Find(const std::string& key) const {
-  for (const auto& [name, value] : values_)
-    if (SameKey(name, key)) return value;
-  return std::nullopt;
-}
-
-AnsiIniSection AnsiIniFile::ReadSection(const std::wstring& section) const {
-  const std::string name = EncodeCodePage(section, CP_ACP);
-  const std::string file = EncodeCodePage(path_, CP_ACP);
-  // The call returns size - 2 when it had to cut the section: the buffer grows until it fits.
+// A profile call that fills a buffer with zero-ended strings; it returns size - 2 when it had to
+// cut them, so the buffer grows until they fit.
+template <typename Call>
+std::vector<char> WholeProfileAnswer(const Call& call) {
   std::vector<char> buffer(4096);
-  DWORD length = 0;
   for (;;) {
-    length = GetPrivateProfileSectionA(name.c_str(), buffer.data(), static_cast<DWORD>(buffer.size()), file.c_str());
-    if (length + 2 < buffer.size()) break;
+    const DWORD length = call(buffer.data(), static_cast<DWORD>(buffer.size()));
+    if (length + 2 < buffer.size()) {
+      buffer.resize(length);
+      return buffer;
+    }
     buffer.resize(buffer.size() * 4);
   }
+}
+
+// The zero-ended strings of a profile answer, up to the empty one that ends the list.
+std::vector<std::string> StringsOf(const std::vector<char>& answer) {
+  std::vector<std::string> strings;
+  for (const char* text = answer.data(); text < answer.data() + answer.size() && *text; text += strlen(text) + 1)
+    strings.emplace_back(text);
+  return strings;
+}
+
+AnsiIniSection ReadSectionOf(const std::string& file, const std::string& name) {
+  const std::vector<char> answer = WholeProfileAnswer([&](char* buffer, DWORD size) {
+    return GetPrivateProfileSectionA(name.c_str(), buffer, size, file.c_str());
+  });
   std::vector<std::pair<std::string, std::string>> values;
-  for (const char* line = buffer.data(); line < buffer.data() + length && *line; line += strlen(line) + 1) {
-    const std::string text(line);
+  for (const std::string& text : StringsOf(answer)) {
     const size_t equals = text.find('=');
     if (equals == std::string::npos) continue;
     std::string value = text.substr(equals + 1);
@@ -81,6 +88,43 @@ AnsiIniSection AnsiIniFile::ReadSection(const std::wstring& section) const {
     values.emplace_back(text.substr(0, equals), std::move(value));
   }
   return AnsiIniSection(std::move(values));
+}
+
+}  // namespace
+
+std::optional<std::string> AnsiIniSection::Find(const std::string& key) const {
+  for (const auto& [name, value] : values_)
+    if (SameKey(name, key)) return value;
+  return std::nullopt;
+}
+
+AnsiIniSections ReadEverySection(const std::wstring& path) {
+  const std::string file = EncodeCodePage(path, CP_ACP);
+  const std::vector<char> names = WholeProfileAnswer([&](char* buffer, DWORD size) {
+    return GetPrivateProfileSectionNamesA(buffer, size, file.c_str());
+  });
+  AnsiIniSections sections;
+  for (std::string& name : StringsOf(names)) {
+    // A repeated name reads as its first section, which is already there.
+    const bool repeated = std::any_of(sections.begin(), sections.end(),
+                                      [&](const auto& section) { return SameKey(section.first, name); });
+    if (repeated) continue;
+    AnsiIniSection section = ReadSectionOf(file, name);
+    sections.emplace_back(std::move(name), std::move(section));
+  }
+  return sections;
+}
+
+AnsiIniSection AnsiIniFile::ReadSection(const std::wstring& section) const {
+  const std::string name = EncodeCodePage(section, CP_ACP);
+  const auto readAhead = std::find_if(readAhead_.begin(), readAhead_.end(),
+                                      [&](const auto& kept) { return SameKey(kept.first, name); });
+  if (readAhead != readAhead_.end()) {
+    AnsiIniSection values = std::move(readAhead->second);
+    readAhead_.erase(readAhead);
+    return values;
+  }
+  return ReadSectionOf(EncodeCodePage(path_, CP_ACP), name);
 }
 
 std::wstring AnsiIniFile::Decode(const std::string& value) const { return DecodeCodePage(value, codePage_); }
@@ -112,6 +156,7 @@ void AnsiIniFile::WriteString(const std::wstring& section, const std::wstring& k
   WritePrivateProfileStringA(EncodeCodePage(section, CP_ACP).c_str(), EncodeCodePage(key, CP_ACP).c_str(),
                              EncodeCodePage(value, codePage_).c_str(), EncodeCodePage(path_, CP_ACP).c_str());
   ForgetReadSections(path_);
+  readAhead_.clear();
 }
 
 }  // namespace zarvo

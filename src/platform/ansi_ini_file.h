@@ -16,10 +16,17 @@ class AnsiIniSection {
   explicit AnsiIniSection(std::vector<std::pair<std::string, std::string>> values) : values_(std::move(values)) {}
   // The value's bytes as ReadString would read them; nothing for a missing key.
   std::optional<std::string> Find(const std::string& key) const;
+  bool operator==(const AnsiIniSection&) const = default;
 
  private:
   std::vector<std::pair<std::string, std::string>> values_;
 };
+
+// Whole sections by their names as the file spells them, in file order.
+using AnsiIniSections = std::vector<std::pair<std::string, AnsiIniSection>>;
+
+// Every section of the file, one profile call each; none when the file cannot be read.
+AnsiIniSections ReadEverySection(const std::wstring& path);
 
 class AnsiIniFile {
  public:
@@ -37,6 +44,9 @@ class AnsiIniFile {
   bool ReadBool(const std::wstring& section, const std::wstring& key, bool fallback) const;
   // A whole section at once, for reading many of its keys; its values decode with Decode.
   AnsiIniSection ReadSection(const std::wstring& section) const;
+  // Sections read before (ReadEverySection) answer the next read of each of them, once, instead of
+  // the file; every other read goes to the file. Given none, the file answers every read again.
+  void AnswerNextReadsFrom(AnsiIniSections sections) { readAhead_ = std::move(sections); }
   std::wstring Decode(const std::string& value) const;
   // Writes an ASCII value back (the measured unpacked size of an archive).
   void WriteString(const std::wstring& section, const std::wstring& key, const std::wstring& value) const;
@@ -44,6 +54,7 @@ class AnsiIniFile {
  private:
   std::wstring path_;
   unsigned codePage_;
+  mutable AnsiIniSections readAhead_;
 };
 
 // Windows code page of a font character set: 238 -> 1250, 162 -> 1254, 134 -> 936, else 1252.

@@ -22,6 +22,15 @@ class FileError : public std::runtime_error {
 std::string ReadWholeFile(const std::wstring& path);
 
 bool FileExists(const std::wstring& path);
+// What tells one state of a file from the next: its last write and its size. A missing file has a
+// stamp too, which its creation changes.
+struct FileStamp {
+  bool present = false;
+  uint64_t written = 0;
+  uint64_t size = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+FileStamp StampOf(const std::wstring& path);
 // The path (no wildcards) with its last component spelt as the folder spells it: "ZARVO95.INI" for
 // "zarvo95.ini" when the disk says so; unchanged when nothing is found. Under Wine a name spelt
 // otherwise costs a case-blind search of the folder at every call that opens it.

@@ -1,32 +1,15 @@
 #include "platform/kept_sections.h"
 
-#include <windows.h>
-
-#include <cstdint>
 #include <map>
 
 #include "core/text_helpers.h"
+#include "platform/files.h"
 
 namespace zarvo {
 namespace {
 
-// A missing file has a stamp too, which its creation changes.
-struct Stamp {
-  bool present = false;
-  uint64_t written = 0;
-  uint64_t size = 0;
-  bool operator==(const Stamp&) const = default;
-};
-
-Stamp StampOf(const std::wstring& path) {
-  WIN32_FILE_ATTRIBUTE_DATA data;
-  if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return {};
-  return {true, (uint64_t(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime,
-          (uint64_t(data.nFileSizeHigh) << 32) | data.nFileSizeLow};
-}
-
 struct KeptCopy {
-  Stamp stamp;
+  FileStamp stamp;
   IniKeyValues values;
 };
 
@@ -42,7 +25,7 @@ IniKeyValues KeptSection(const std::wstring& path, const std::wstring& section,
                          const std::function<IniKeyValues()>& read) {
   if (path.find_last_of(L"\\/") == std::wstring::npos) return read();
   // Taken before the read, so that a change made meanwhile shows at the next read.
-  const Stamp stamp = StampOf(path);
+  const FileStamp stamp = StampOf(path);
   std::map<std::wstring, KeptCopy>& sections = Kept()[UpperCase(path)];
   const std::wstring name = UpperCase(section);
   if (const auto found = sections.find(name); found != sections.end() && found->second.stamp == stamp)

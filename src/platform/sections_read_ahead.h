@@ -1,0 +1,34 @@
+#pragma once
+// Every section of a profile file read on a thread of its own while the program does other work:
+// under Wine each profile call opens the file anew, and the catalogue's dozens of sections are read
+// one call each before the first page can be shown.
+#include <future>
+#include <string>
+
+#include "platform/ansi_ini_file.h"
+#include "platform/files.h"
+
+namespace zarvo {
+
+class SectionsReadAhead {
+ public:
+  // Starts reading at once, under the name as the disk spells it. A reading nobody took is waited
+  // for when the object goes.
+  explicit SectionsReadAhead(std::wstring path);
+
+  const std::wstring& Path() const { return path_; }
+  // Waits for the reading to end. None when the file changed since it began (then the file itself
+  // must be asked), or when the thread could not be started.
+  AnsiIniSections Take();
+
+ private:
+  struct Reading {
+    std::wstring spelt;  // the path as the disk spells it
+    FileStamp stamp;     // as the file was when the reading began
+    AnsiIniSections sections;
+  };
+  std::wstring path_;
+  std::future<Reading> reading_;
+};
+
+}  // namespace zarvo
