@@ -71,6 +71,23 @@ TEST_P(ResourceBitmap, LoadsWithItsSizeAndColourDepth) {
   }
 }
 
+// Read straight from the resource, every pixel is what the system's loader makes of it.
+TEST_P(ResourceBitmap, ReadsAsTheSystemsLoaderReadsIt) {
+  const HINSTANCE module = GetModuleHandleW(nullptr);
+  auto bitmap = static_cast<HBITMAP>(LoadImageW(module, GetParam().name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+  ASSERT_NE(bitmap, nullptr);
+  const ui::Surface loaded = ui::Surface::FromBitmap(bitmap);
+  DeleteObject(bitmap);
+  const ui::Surface read = ui::Surface::FromResource(module, GetParam().name);
+  ASSERT_EQ(read.Width(), loaded.Width());
+  ASSERT_EQ(read.Height(), loaded.Height());
+  GdiFlush();
+  for (int y = 0; y < read.Height(); ++y) {
+    for (int x = 0; x < read.Width(); ++x)
+      ASSERT_EQ(read.Row(y)[x], loaded.Row(y)[x]) << "at " << x << ", " << y;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Artwork, ResourceBitmap, ::testing::ValuesIn(kBitmaps),
                          [](const auto& info) { return Narrow(info.param.name); });
 
