@@ -35,6 +35,7 @@ class BrowserTest : public ::testing::Test {
 
   void SetUp() override {
     ASSERT_TRUE(form.FormCreate());
+    KeepTheMouseThroughFocusChanges();
     form.SetPosition(0, 0);
     form.Show();
     form.DisplayLanguage = 0;
@@ -42,6 +43,20 @@ class BrowserTest : public ::testing::Test {
     form.DiscCount = 1;
     form.BackgroundImage.SetPicture(ui::Picture::FromSurface(Solid(640, 480, kArtBackground)));
     form.TempImage.SetPicture(ui::Picture::FromSurface(Solid(133, 231, kArtLit)));
+  }
+
+  // The keyboard focus moves now and then while a test runs: the other test programs on the shared
+  // display show and activate their windows, and the window system still settles this one's show.
+  // Wine answers the focus leaving the window with WM_CANCELMODE, whose default handling takes the
+  // mouse capture away. A traced failure of a thumb drag: FocusOut (NotifyNonlinear) while the
+  // list's scroll let the loop run, then WM_CANCELMODE, then WM_CAPTURECHANGED, and the release
+  // that followed missed the thumb. Nothing in the menu sends WM_CANCELMODE; the tests keep it from
+  // the window, and a capture taken away has tests of its own.
+  void KeepTheMouseThroughFocusChanges() {
+    form.OnMessage = [handler = form.OnMessage](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+      if (message == WM_CANCELMODE) return true;
+      return handler && handler(message, wParam, lParam, result);
+    };
   }
 
   Environment Env() const {
