@@ -3,6 +3,7 @@
 
 #include "app/menu_font.h"
 #include "browser/zarvo_f.h"
+#include "catalogue/catalogue_loading.h"
 #include "core/display_scale.h"
 #include "core/start_rules.h"
 #include "core/text_helpers.h"
@@ -93,8 +94,9 @@ bool TForm1::FormCreate() {
   CdDrive = *drive;
   CdMenuDir = CdDrive + L"\\ZARVO\\";
   SetCurrentDirectoryW((CdDrive + L"\\").c_str());
-  // The catalogue is read while the artwork loads and the window goes on the screen.
-  CatalogueReadAhead.emplace(CdMenuDir + L"zarvo95.ini");
+  // The catalogue is read while the artwork loads and the window goes on the screen; no more of it
+  // than its tables can take, whatever the file holds.
+  CatalogueReadAhead.emplace(CdMenuDir + L"zarvo95.ini", MostSectionsLoaded());
   MarkStartStep("CD located");
 
   // The menu font was registered when the window was made, before its labels asked for fonts.

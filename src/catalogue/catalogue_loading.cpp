@@ -59,6 +59,15 @@ int32_t DemoSectionOfEntry(const AnsiIniFile& file, int32_t count, uint8_t discN
   return static_cast<int32_t>(DemoOrderOf(ReadDemos(file, count, L"", 0), discNumber)[static_cast<size_t>(entry - 1)]) + 1;
 }
 
+size_t MostSectionsLoaded() {
+  using T = CatalogueTables;
+  return 2 + std::tuple_size_v<decltype(T::DemoTable)> + std::tuple_size_v<decltype(T::FullTable)> +
+         std::tuple_size_v<decltype(T::ReaderTable)> + std::tuple_size_v<decltype(T::ShareTable)> +
+         std::tuple_size_v<decltype(T::DriverTable)> + std::tuple_size_v<decltype(T::ExtraTable)> +
+         std::tuple_size_v<decltype(T::ThemeTable)> + std::tuple_size_v<decltype(T::ShotTable)> +
+         std::tuple_size_v<decltype(T::MovieTable)>;
+}
+
 CatalogueCounts FitCountsToTables(const CatalogueCounts& counts) {
   using T = CatalogueTables;
   CatalogueCounts fitted;

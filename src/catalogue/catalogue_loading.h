@@ -18,6 +18,10 @@ using DetectInstalled = std::function<void(CatalogueItem&)>;
 // that fit, a negative count reads none.
 CatalogueCounts FitCountsToTables(const CatalogueCounts& counts);
 
+// The most sections LoadCatalogueTables reads: [Main], [Updates] and one for each entry of the
+// other tables.
+size_t MostSectionsLoaded();
+
 // Reads the sections in the order updates, shareware, drivers, hot shots, themes, extras,
 // trailers, readers' works, demos, full versions. Returns the counts of the items now in the
 // tables: fitted to the tables, and without the Czech drivers that an edition other than the

@@ -98,13 +98,14 @@ std::optional<std::string> AnsiIniSection::Find(const std::string& key) const {
   return std::nullopt;
 }
 
-AnsiIniSections ReadEverySection(const std::wstring& path) {
+AnsiIniSections ReadFirstSections(const std::wstring& path, size_t most) {
   const std::string file = EncodeCodePage(path, CP_ACP);
   const std::vector<char> names = WholeProfileAnswer([&](char* buffer, DWORD size) {
     return GetPrivateProfileSectionNamesA(buffer, size, file.c_str());
   });
   AnsiIniSections sections;
   for (std::string& name : StringsOf(names)) {
+    if (sections.size() == most) break;
     // A repeated name reads as its first section, which is already there.
     const bool repeated = std::any_of(sections.begin(), sections.end(),
                                       [&](const auto& section) { return SameKey(section.first, name); });

@@ -25,8 +25,9 @@ class AnsiIniSection {
 // Whole sections by their names as the file spells them, in file order.
 using AnsiIniSections = std::vector<std::pair<std::string, AnsiIniSection>>;
 
-// Every section of the file, one profile call each; none when the file cannot be read.
-AnsiIniSections ReadEverySection(const std::wstring& path);
+// The first sections of the file, at most most of them, one profile call each; none when the file
+// cannot be read.
+AnsiIniSections ReadFirstSections(const std::wstring& path, size_t most);
 
 class AnsiIniFile {
  public:
@@ -44,7 +45,7 @@ class AnsiIniFile {
   bool ReadBool(const std::wstring& section, const std::wstring& key, bool fallback) const;
   // A whole section at once, for reading many of its keys; its values decode with Decode.
   AnsiIniSection ReadSection(const std::wstring& section) const;
-  // Sections read before (ReadEverySection) answer the next read of each of them, once, instead of
+  // Sections read before (ReadFirstSections) answer the next read of each of them, once, instead of
   // the file; every other read goes to the file. Given none, the file answers every read again.
   void AnswerNextReadsFrom(AnsiIniSections sections) { readAhead_ = std::move(sections); }
   std::wstring Decode(const std::string& value) const;

@@ -5,12 +5,12 @@
 
 namespace zarvo {
 
-SectionsReadAhead::SectionsReadAhead(std::wstring path) : path_(std::move(path)) {
+SectionsReadAhead::SectionsReadAhead(std::wstring path, size_t most) : path_(std::move(path)) {
   try {
-    reading_ = std::async(std::launch::async, [path = path_] {
+    reading_ = std::async(std::launch::async, [path = path_, most] {
       std::wstring spelt = SpeltAsOnDisk(path);
       const FileStamp stamp = StampOf(spelt);
-      AnsiIniSections sections = ReadEverySection(spelt);
+      AnsiIniSections sections = ReadFirstSections(spelt, most);
       return Reading{std::move(spelt), stamp, std::move(sections)};
     });
   } catch (const std::system_error&) {

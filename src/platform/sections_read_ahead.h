@@ -12,9 +12,9 @@ namespace zarvo {
 
 class SectionsReadAhead {
  public:
-  // Starts reading at once, under the name as the disk spells it. A reading nobody took is waited
-  // for when the object goes.
-  explicit SectionsReadAhead(std::wstring path);
+  // Starts reading the first sections of the file, at most most of them, at once, under the name as
+  // the disk spells it. A reading nobody took is waited for when the object goes.
+  SectionsReadAhead(std::wstring path, size_t most);
 
   const std::wstring& Path() const { return path_; }
   // Waits for the reading to end. None when the file changed since it began (then the file itself

@@ -21,11 +21,14 @@ TEST(SectionsReadAhead, EachSectionAnswersItsNextReadAsTheFileWould) {
   testing::ScratchFolder dir;
   const std::wstring path = dir.WriteFile(L"CAT.INI", kCatalogue);
   // Asked for under another spelling, as the menu asks for its catalogue.
-  SectionsReadAhead ahead(dir.Path() + L"cat.ini");
+  SectionsReadAhead ahead(dir.Path() + L"cat.ini", 10);
   const AnsiIniSections sections = ahead.Take();
   const AnsiIniFile file(path, 1252);
   ASSERT_EQ(sections.size(), 4u) << "the later [demo1] reads as the first one";
   for (const auto& [name, values] : sections) EXPECT_EQ(values, file.ReadSection(DecodeCodePage(name, 1252))) << name;
+  const AnsiIniSections first = SectionsReadAhead(path, 2).Take();
+  ASSERT_EQ(first.size(), 2u) << "no more than asked for";
+  EXPECT_EQ(first[1].first, "Demo1");
 
   // Answering the reads of another file, which says otherwise, shows who answered.
   AnsiIniFile answered(dir.WriteFile(L"OTHER.INI", "[Main]\r\nDemos=5\r\n[Demo1]\r\nName=Other\r\n"
@@ -52,7 +55,7 @@ TEST(SectionsReadAhead, AFileChangedOrGoneSinceTheReadingGivesNothingOlder) {
   for (const auto& c : cases) {
     testing::ScratchFolder dir;
     const std::wstring path = dir.WriteFile(L"CAT.INI", kCatalogue);
-    SectionsReadAhead ahead(path);
+    SectionsReadAhead ahead(path, 10);
     // Long enough for the thread to have read the file before it changes.
     Sleep(300);
     if (c.gone) {
@@ -65,7 +68,7 @@ TEST(SectionsReadAhead, AFileChangedOrGoneSinceTheReadingGivesNothingOlder) {
     EXPECT_FALSE(old) << c.change;
   }
   testing::ScratchFolder dir;
-  EXPECT_TRUE(SectionsReadAhead(dir.Path() + L"missing.ini").Take().empty());
+  EXPECT_TRUE(SectionsReadAhead(dir.Path() + L"missing.ini", 10).Take().empty());
 }
 
 }  // namespace
