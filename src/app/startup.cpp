@@ -47,6 +47,8 @@ bool TForm1::FormCreate() {
   ScreenWidth = GetDeviceCaps(screen, HORZRES);
   ScreenHeight = GetDeviceCaps(screen, VERTRES);
   ReleaseDC(nullptr, screen);
+  // Made while the window is sized, the settings read and the CD found.
+  StartLoadingArtwork();
   ClientWidth = 640;
   ClientHeight = ScreenWidth == 640 ? 485 : 480;
   Maximized = ScreenWidth == 640;

@@ -3,32 +3,68 @@
 // screens of 8 bits or fewer. A missing resource leaves its picture empty; the window then shows
 // its own colour there.
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "browser/zarvo_f.h"
 
 namespace zarvo {
+namespace {
 
-void TForm1::LoadArtwork(ui::Image& image, const wchar_t* name) const {
-  const std::wstring depth = ColorBits > 8 ? L"" : L"256";
-  image.SetPicture(ui::Picture::FromBitmapResource(GetModuleHandleW(nullptr), (name + depth).c_str()));
-}
+struct ArtworkPiece {
+  ui::Image TForm1::*image;
+  const wchar_t* name;
+  // The small pictures leave out their key colour, so the panels and frame lines under them show.
+  bool transparent;
+};
 
 // The long texts' background is loaded when the first long text is written (LongTextBackground).
-void TForm1::LoadBitmaps() {
-  LoadArtwork(BackgroundImage, L"MAINBMP");
-  LoadArtwork(TempImage, L"I");
+constexpr ArtworkPiece kArtwork[] = {
+    {&TForm1::BackgroundImage, L"MAINBMP", false}, {&TForm1::TempImage, L"I", false},
+    {&TForm1::Image2, L"TRACK", true},             {&TForm1::JezdecPicture, L"THUMB", true},
+    {&TForm1::UpSpot, L"UPSPOT", true},            {&TForm1::UpSpot2, L"UPSPOTLIT", true},
+    {&TForm1::DownSpot, L"DOWNSPOT", true},        {&TForm1::DownSpot2, L"DOWNSPOTLIT", true},
+    {&TForm1::ZarvoLogoWhite, L"LOGOWHITE", true}, {&TForm1::ZarvoLogoRed, L"LOGORED", true},
+    {&TForm1::LeftSpot, L"LEFTSPOT", true},        {&TForm1::LeftSpot2, L"LEFTSPOTLIT", true},
+    {&TForm1::RightSpot, L"RIGHTSPOT", true},      {&TForm1::RightSpot2, L"RIGHTSPOTLIT", true},
+    {&TForm1::TrundlBitmap, L"TRUNDL", true},      {&TForm1::BigUpSpot, L"BIGUPSPOT", true},
+    {&TForm1::BigDownSpot, L"BIGDOWNSPOT", true},
+};
 
-  // The small pictures leave out their key colour, so the panels and frame lines under them show.
-  const std::pair<ui::Image*, const wchar_t*> controls[] = {
-      {&Image2, L"TRACK"},          {&JezdecPicture, L"THUMB"},       {&UpSpot, L"UPSPOT"},
-      {&UpSpot2, L"UPSPOTLIT"},     {&DownSpot, L"DOWNSPOT"},         {&DownSpot2, L"DOWNSPOTLIT"},
-      {&ZarvoLogoWhite, L"LOGOWHITE"}, {&ZarvoLogoRed, L"LOGORED"},   {&LeftSpot, L"LEFTSPOT"},
-      {&LeftSpot2, L"LEFTSPOTLIT"}, {&RightSpot, L"RIGHTSPOT"},       {&RightSpot2, L"RIGHTSPOTLIT"},
-      {&TrundlBitmap, L"TRUNDL"},   {&BigUpSpot, L"BIGUPSPOT"},       {&BigDownSpot, L"BIGDOWNSPOT"},
-  };
-  for (auto [image, name] : controls) {
-    LoadArtwork(*image, name);
-    image->SetTransparent(true);
+std::wstring DepthSuffix(uint8_t colorBits) { return colorBits > 8 ? L"" : L"256"; }
+
+ui::Picture ArtworkPicture(const wchar_t* name, const std::wstring& depth) {
+  return ui::Picture::FromBitmapResource(GetModuleHandleW(nullptr), (name + depth).c_str());
+}
+
+// Pictures only, no control: made on any thread.
+std::vector<ui::Picture> ArtworkPictures(const std::wstring& depth) {
+  std::vector<ui::Picture> pictures;
+  for (const ArtworkPiece& piece : kArtwork) pictures.push_back(ArtworkPicture(piece.name, depth));
+  return pictures;
+}
+
+}  // namespace
+
+void TForm1::LoadArtwork(ui::Image& image, const wchar_t* name) const {
+  image.SetPicture(ArtworkPicture(name, DepthSuffix(ColorBits)));
+}
+
+void TForm1::StartLoadingArtwork() {
+  try {
+    ArtworkLoading = std::async(std::launch::async, ArtworkPictures, DepthSuffix(ColorBits));
+  } catch (const std::system_error&) {
+    // No thread to spare: LoadBitmaps makes the pictures itself.
+  }
+}
+
+void TForm1::LoadBitmaps() {
+  std::vector<ui::Picture> pictures =
+      ArtworkLoading.valid() ? ArtworkLoading.get() : ArtworkPictures(DepthSuffix(ColorBits));
+  for (size_t n = 0; n < std::size(kArtwork); ++n) {
+    ui::Image& image = this->*kArtwork[n].image;
+    image.SetPicture(std::move(pictures[n]));
+    if (kArtwork[n].transparent) image.SetTransparent(true);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <span>
@@ -57,6 +58,9 @@ class TForm1 : public ui::Form, public CatalogueTables {
   void FormShow();
   void FormDestroy();
   void LoadFont();
+  // The window's artwork is made on a thread of its own from when the colour depth is known; it is
+  // put in place where the start loads it (LoadBitmaps), or made there when nothing started it.
+  void StartLoadingArtwork();
   void LoadBitmaps();
   // A picture of the program's resources, in the form for the screen's colour depth.
   void LoadArtwork(ui::Image& image, const wchar_t* name) const;
@@ -349,6 +353,7 @@ class TForm1 : public ui::Form, public CatalogueTables {
   std::optional<AnsiIniFile> CatalogueFile;
   // The catalogue's sections, read from when the CD is found until the window is shown.
   std::optional<SectionsReadAhead> CatalogueReadAhead;
+  std::future<std::vector<ui::Picture>> ArtworkLoading;
   std::wstring CdId;
   std::wstring CdLabel;
   uint8_t DiscNumber = 0;
