@@ -16,8 +16,10 @@ namespace zarvo {
 
 TForm1::TForm1(ui::Application& application, Environment env, Prompts& prompts)
     : ui::Form(application), Env(std::move(env)), Ask(prompts) {
-  // Fonts asked for before the face is registered would never use it.
   MarkStartStep("window object: start");
+  // Made while the controls are laid out, the settings read and the CD found.
+  StartLoadingArtwork();
+  // Fonts asked for before the face is registered would never use it.
   LoadFont();
   MarkStartStep("menu font registered");
   CreateLayout();
@@ -47,8 +49,6 @@ bool TForm1::FormCreate() {
   ScreenWidth = GetDeviceCaps(screen, HORZRES);
   ScreenHeight = GetDeviceCaps(screen, VERTRES);
   ReleaseDC(nullptr, screen);
-  // Made while the window is sized, the settings read and the CD found.
-  StartLoadingArtwork();
   ClientWidth = 640;
   ClientHeight = ScreenWidth == 640 ? 485 : 480;
   Maximized = ScreenWidth == 640;

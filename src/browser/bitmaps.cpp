@@ -33,6 +33,13 @@ constexpr ArtworkPiece kArtwork[] = {
 
 std::wstring DepthSuffix(uint8_t colorBits) { return colorBits > 8 ? L"" : L"256"; }
 
+uint8_t ScreenColorBits() {
+  const HDC screen = GetDC(nullptr);
+  const auto bits = static_cast<uint8_t>(GetDeviceCaps(screen, BITSPIXEL));
+  ReleaseDC(nullptr, screen);
+  return bits;
+}
+
 ui::Picture ArtworkPicture(const wchar_t* name, const std::wstring& depth) {
   return ui::Picture::FromBitmapResource(GetModuleHandleW(nullptr), (name + depth).c_str());
 }
@@ -51,16 +58,20 @@ void TForm1::LoadArtwork(ui::Image& image, const wchar_t* name) const {
 }
 
 void TForm1::StartLoadingArtwork() {
+  // Before FormCreate has read the colour depth: LoadBitmaps takes the pictures only if they are
+  // made for the depth it finds.
+  ArtworkDepth = DepthSuffix(ScreenColorBits());
   try {
-    ArtworkLoading = std::async(std::launch::async, ArtworkPictures, DepthSuffix(ColorBits));
+    ArtworkLoading = std::async(std::launch::async, ArtworkPictures, ArtworkDepth);
   } catch (const std::system_error&) {
     // No thread to spare: LoadBitmaps makes the pictures itself.
   }
 }
 
 void TForm1::LoadBitmaps() {
-  std::vector<ui::Picture> pictures =
-      ArtworkLoading.valid() ? ArtworkLoading.get() : ArtworkPictures(DepthSuffix(ColorBits));
+  const std::wstring depth = DepthSuffix(ColorBits);
+  std::vector<ui::Picture> pictures = ArtworkLoading.valid() ? ArtworkLoading.get() : std::vector<ui::Picture>();
+  if (pictures.empty() || ArtworkDepth != depth) pictures = ArtworkPictures(depth);
   for (size_t n = 0; n < std::size(kArtwork); ++n) {
     ui::Image& image = this->*kArtwork[n].image;
     image.SetPicture(std::move(pictures[n]));

@@ -58,7 +58,7 @@ class TForm1 : public ui::Form, public CatalogueTables {
   void FormShow();
   void FormDestroy();
   void LoadFont();
-  // The window's artwork is made on a thread of its own from when the colour depth is known; it is
+  // The window's artwork is made on a thread of its own from when the window object is made; it is
   // put in place where the start loads it (LoadBitmaps), or made there when nothing started it.
   void StartLoadingArtwork();
   void LoadBitmaps();
@@ -354,6 +354,7 @@ class TForm1 : public ui::Form, public CatalogueTables {
   // The catalogue's sections, read from when the CD is found until the window is shown.
   std::optional<SectionsReadAhead> CatalogueReadAhead;
   std::future<std::vector<ui::Picture>> ArtworkLoading;
+  std::wstring ArtworkDepth;  // the resources' suffix for the depth ArtworkLoading makes them for
   std::wstring CdId;
   std::wstring CdLabel;
   uint8_t DiscNumber = 0;

@@ -36,6 +36,31 @@ TEST_F(ControlPicturesTest, TrackThumbAndArrowsPaintTheirPictures) {
   }
 }
 
+// The artwork made while a window starts is for the screen's depth; the window puts in place the
+// pictures for the depth it goes by.
+TEST_F(ControlPicturesTest, ArtworkFollowsTheColourDepth) {
+  const HINSTANCE module = GetModuleHandleW(nullptr);
+  const struct {
+    uint8_t bits;
+    const wchar_t* background;
+    const wchar_t* thumb;
+  } cases[] = {{32, L"MAINBMP", L"THUMB"}, {8, L"MAINBMP256", L"THUMB256"}};
+  for (const auto& c : cases) {
+    TForm1 other(app, Env(), prompts);
+    other.ColorBits = c.bits;
+    other.LoadBitmaps();
+    for (const auto& [image, name] : {std::pair{&other.BackgroundImage, c.background}, {&other.JezdecPicture, c.thumb}}) {
+      const ui::Surface expected = ui::Surface::FromResource(module, name);
+      const ui::Surface* shown = image->Picture().Bitmap();
+      ASSERT_NE(shown, nullptr) << int(c.bits);
+      int differing = 0;
+      for (int y = 0; y < expected.Height(); y += 3)
+        for (int x = 0; x < expected.Width(); x += 3) differing += shown->Pixel(x, y) != expected.Pixel(x, y);
+      EXPECT_EQ(differing, 0) << int(c.bits);
+    }
+  }
+}
+
 TEST_F(ControlPicturesTest, FrameLinesShowThroughTheArrowsAndTheTrack) {
   form.Repaint();
   EXPECT_EQ(form.Pixel(188, 65), kWhite) << "right of the up arrow";
