@@ -9,9 +9,11 @@
 # - in-process, installed-state detection per demo and per detection method.
 # The last block prints every goal with its ratio, one line each.
 # Needs scripts/build i686 (which writes the sample CD) first. Usage: bench/browser/browser_bench.sh [runs]
+# The starts of one run spread by a few tens of milliseconds on a shared machine; even with 21 of
+# each, the start-up's ratio moved by about 0.08 from run to run.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
-RUNS=${1:-7}
+RUNS=${1:-21}
 BUILD="$ROOT/build"
 BENCH="$BUILD/bench-browser-i686"
 if [ ! -f "$BENCH/CMakeCache.txt" ]; then
