@@ -22,10 +22,12 @@ void TForm1::FormShow() {
     App().Terminate();
     return;
   }
+  std::optional<SectionsReadAhead::Reading> read;
+  if (readAhead && readAhead->Path() == catalogue) read = readAhead->Take();
   // Under the disk's own spelling: dozens of profile calls follow, and Wine searches the folder
   // for a name spelt otherwise at every one.
-  CatalogueFile.emplace(SpeltAsOnDisk(catalogue), CP_ACP);
-  if (readAhead && readAhead->Path() == catalogue) CatalogueFile->AnswerNextReadsFrom(readAhead->Take());
+  CatalogueFile.emplace(read ? read->spelt : SpeltAsOnDisk(catalogue), CP_ACP);
+  if (read) CatalogueFile->AnswerNextReadsFrom(std::move(read->sections));
   CdPictureAnswers.clear();
   MarkStartStep("show: start");
   const MainSection main = ReadMainSection(*CatalogueFile);

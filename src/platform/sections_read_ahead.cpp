@@ -11,18 +11,18 @@ SectionsReadAhead::SectionsReadAhead(std::wstring path, size_t most) : path_(std
       std::wstring spelt = SpeltAsOnDisk(path);
       const FileStamp stamp = StampOf(spelt);
       AnsiIniSections sections = ReadFirstSections(spelt, most);
-      return Reading{std::move(spelt), stamp, std::move(sections)};
+      return StampedReading{{std::move(spelt), std::move(sections)}, stamp};
     });
   } catch (const std::system_error&) {
     // No thread to spare: the file answers each read itself, as without a read ahead.
   }
 }
 
-AnsiIniSections SectionsReadAhead::Take() {
-  if (!reading_.valid()) return {};
-  Reading reading = reading_.get();
-  if (!reading.stamp.present || StampOf(reading.spelt) != reading.stamp) return {};
-  return std::move(reading.sections);
+std::optional<SectionsReadAhead::Reading> SectionsReadAhead::Take() {
+  if (!reading_.valid()) return std::nullopt;
+  StampedReading read = reading_.get();
+  if (!read.stamp.present || StampOf(read.reading.spelt) != read.stamp) return std::nullopt;
+  return std::move(read.reading);
 }
 
 }  // namespace zarvo

@@ -3,6 +3,7 @@
 // under Wine each profile call opens the file anew, and the catalogue's dozens of sections are read
 // one call each before the first page can be shown.
 #include <future>
+#include <optional>
 #include <string>
 
 #include "platform/ansi_ini_file.h"
@@ -16,19 +17,23 @@ class SectionsReadAhead {
   // the disk spells it. A reading nobody took is waited for when the object goes.
   SectionsReadAhead(std::wstring path, size_t most);
 
-  const std::wstring& Path() const { return path_; }
-  // Waits for the reading to end. None when the file changed since it began (then the file itself
-  // must be asked), or when the thread could not be started.
-  AnsiIniSections Take();
-
- private:
   struct Reading {
-    std::wstring spelt;  // the path as the disk spells it
-    FileStamp stamp;     // as the file was when the reading began
+    std::wstring spelt;  // the path as the disk spells it, to be opened under
     AnsiIniSections sections;
   };
+
+  const std::wstring& Path() const { return path_; }
+  // Waits for the reading to end. Nothing when the file changed since it began (then the file
+  // itself must be asked), or when the thread could not be started.
+  std::optional<Reading> Take();
+
+ private:
+  struct StampedReading {
+    Reading reading;
+    FileStamp stamp;  // as the file was when the reading began
+  };
   std::wstring path_;
-  std::future<Reading> reading_;
+  std::future<StampedReading> reading_;
 };
 
 }  // namespace zarvo

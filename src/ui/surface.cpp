@@ -13,6 +13,7 @@ struct PlainBitmap {
   const BYTE* bits = nullptr;
   int width = 0;
   int height = 0;
+  size_t stride = 0;  // bytes from one row to the next
 };
 
 PlainBitmap PlainBitmapResource(HINSTANCE module, const wchar_t* name) {
@@ -32,16 +33,15 @@ PlainBitmap PlainBitmapResource(HINSTANCE module, const wchar_t* name) {
   const int height = header.biHeight < 0 ? -header.biHeight : header.biHeight;
   const uint64_t offset = header.biSize + colours * sizeof(RGBQUAD);
   if (offset + stride * height > size) return {};
-  return {info, reinterpret_cast<const BYTE*>(info) + offset, header.biWidth, height};
+  return {info, reinterpret_cast<const BYTE*>(info) + offset, header.biWidth, height, static_cast<size_t>(stride)};
 }
 
 // The rows of a 24-bit bitmap into a surface of its size. Under Wine the system's conversion
 // (SetDIBitsToDevice) takes about 12 ns a pixel, 3.8 ms for the background at every start.
 void CopyTrueColourRows(const PlainBitmap& plain, Surface& surface) {
-  const size_t stride = (size_t(plain.width) * 24 + 31) / 32 * 4;
   const bool bottomUp = plain.info->bmiHeader.biHeight > 0;
   for (int y = 0; y < plain.height; ++y) {
-    const BYTE* source = plain.bits + stride * static_cast<size_t>(bottomUp ? plain.height - 1 - y : y);
+    const BYTE* source = plain.bits + plain.stride * static_cast<size_t>(bottomUp ? plain.height - 1 - y : y);
     std::uint32_t* target = surface.Row(y);
     for (int x = 0; x < plain.width; ++x, source += 3)
       target[x] = source[0] | (std::uint32_t(source[1]) << 8) | (std::uint32_t(source[2]) << 16);
@@ -116,9 +116,10 @@ Surface Surface::FromResource(HINSTANCE module, const wchar_t* name) {
   // second copy of every picture at start.
   if (const PlainBitmap plain = PlainBitmapResource(module, name); plain.info != nullptr) {
     Surface copy(plain.width, plain.height);
-    if (!copy.Empty() && plain.info->bmiHeader.biBitCount == 24) {
+    if (copy.Empty()) return copy;
+    if (plain.info->bmiHeader.biBitCount == 24) {
       CopyTrueColourRows(plain, copy);
-    } else if (!copy.Empty()) {
+    } else {
       SetDIBitsToDevice(copy.dc_, 0, 0, plain.width, plain.height, 0, 0, 0, plain.height, plain.bits, plain.info,
                         DIB_RGB_COLORS);
     }

@@ -22,11 +22,14 @@ TEST(SectionsReadAhead, EachSectionAnswersItsNextReadAsTheFileWould) {
   const std::wstring path = dir.WriteFile(L"CAT.INI", kCatalogue);
   // Asked for under another spelling, as the menu asks for its catalogue.
   SectionsReadAhead ahead(dir.Path() + L"cat.ini", 10);
-  const AnsiIniSections sections = ahead.Take();
+  const auto read = ahead.Take();
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(read->spelt, path) << "the name as the folder spells it";
+  const AnsiIniSections& sections = read->sections;
   const AnsiIniFile file(path, 1252);
   ASSERT_EQ(sections.size(), 4u) << "the later [demo1] reads as the first one";
   for (const auto& [name, values] : sections) EXPECT_EQ(values, file.ReadSection(DecodeCodePage(name, 1252))) << name;
-  const AnsiIniSections first = SectionsReadAhead(path, 2).Take();
+  const AnsiIniSections first = SectionsReadAhead(path, 2).Take().value().sections;
   ASSERT_EQ(first.size(), 2u) << "no more than asked for";
   EXPECT_EQ(first[1].first, "Demo1");
 
@@ -63,12 +66,12 @@ TEST(SectionsReadAhead, AFileChangedOrGoneSinceTheReadingGivesNothingOlder) {
     } else {
       dir.WriteFile(L"CAT.INI", "[Main]\r\nDemos=7\r\n");
     }
-    const AnsiIniSections sections = ahead.Take();
-    const bool old = !sections.empty() && sections.front().second.Find("Demos") == "2";
+    const auto read = ahead.Take();
+    const bool old = read && !read->sections.empty() && read->sections.front().second.Find("Demos") == "2";
     EXPECT_FALSE(old) << c.change;
   }
   testing::ScratchFolder dir;
-  EXPECT_TRUE(SectionsReadAhead(dir.Path() + L"missing.ini", 10).Take().empty());
+  EXPECT_FALSE(SectionsReadAhead(dir.Path() + L"missing.ini", 10).Take().has_value());
 }
 
 }  // namespace
