@@ -56,6 +56,21 @@ log() { echo "$*" >&2; }
 WINESERVER_OWNED=1
 unset DISPLAY
 start_display "${E2E_SCREEN:-1024x768x24}"
+
+# Wine's desktop process (explorer) started, and able to make windows, right before the test starts
+# a program of ours: after the test has set up the prefix's drives, which a running server would
+# not all see. Started by the menu's first window instead, it raced the menu under a loaded
+# parallel run: now and then the menu read the display's devices while explorer was still writing
+# them ("Driver reported devices, but we failed to read them"; a display mode then could not be
+# restored), or explorer could not load Wine's X11 driver ("The explorer process failed to start"),
+# so the menu ran without a single X window. 6 of 1,306 starts of 12 to 14 such tests side by side
+# failed so; none of 840 with the desktop started first. The services the first program starts
+# inherit its output: kept off the test's pipes.
+start_desktop() {
+  wine "$PROBE" --desktop </dev/null >/dev/null 2>&1 ||
+    fail "Wine's desktop cannot make windows: its display driver did not load"
+}
+
 # The whole-number scale the menu is expected at on that screen (1 on the default one).
 SCALE=${E2E_SCALE:-1}
 # A position or size of the 640x480 menu in screen pixels at that scale.
@@ -127,6 +142,8 @@ main_window() { # title
     done
     sleep 0.1
   done
+  log "no X window of 640 or more titled \"$1\"; the prefix's windows:"
+  wine "$PROBE" --list | tr -d '\r' >&2 || true
   return 1
 }
 
@@ -143,6 +160,7 @@ SAMPLE_TITLE="Zarvo CD 7-2000"
 # Starts the menu from the sample CD in E:, with "A" as the CD's autorun does; its pid is $program.
 start_menu() {
   cd "$(readlink -f "$WINEPREFIX/dosdevices/e:")"
+  start_desktop
   wine 'E:\ZARVO.EXE' A &
   program=$!
 }

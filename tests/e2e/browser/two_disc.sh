@@ -65,6 +65,7 @@ browse_disc() { # disc
   ln -s "$cd" "$WINEPREFIX/dosdevices/e:"
   settings_for_the_issue
   xdotool mousemove 0 0  # off the window, wherever the disc before left it
+  start_desktop
   (cd "$cd" && exec wine 'E:\ZARVO.EXE' A) &
   local program=$!
   wait_for_window "$TITLE" >/dev/null || fail "no main window on disc $disc"

@@ -27,6 +27,7 @@ worker() { # number
   export WINEPREFIX
   [ -d "$WINEPREFIX" ] || copy_prefix "$WINEPREFIX"
   cd "$(readlink -f "$WINEPREFIX/dosdevices/e:")"
+  start_desktop
   local i how code pid
   for i in $(seq "$starts"); do
     returning_reader

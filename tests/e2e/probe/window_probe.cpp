@@ -3,6 +3,10 @@
 //   window_probe <title>   exit code 1 when no visible window has that title
 //   window_probe --screen  the screen's size as this process sees it (a display-mode change of
 //                          another program shows here)
+//   window_probe --desktop exit code 1 when no window can be made: the desktop process could not
+//                          load the display driver
+//   window_probe --list    every top-level window: title, class, rectangle and state (what a test
+//                          that did not find its window prints, to tell why)
 #include <windows.h>
 
 #include <cstdio>
@@ -47,12 +51,35 @@ BOOL CALLBACK FindVisible(HWND window, LPARAM param) {
   return TRUE;
 }
 
+BOOL CALLBACK PrintTopLevel(HWND window, LPARAM) {
+  wchar_t className[256] = L"";
+  GetClassNameW(window, className, 256);
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  std::printf("window %p (%ld,%ld)-(%ld,%ld)%s%s class %ls: ", static_cast<void*>(window), rect.left, rect.top,
+              rect.right, rect.bottom, IsWindowVisible(window) ? " visible" : "", IsIconic(window) ? " minimised" : "",
+              className);
+  Print(L"title", TextOf(window));
+  return TRUE;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
   if (argc < 2) return 2;
   if (std::wstring(argv[1]) == L"--screen") {
     std::printf("screen: %dx%d\n", GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    return 0;
+  }
+  if (std::wstring(argv[1]) == L"--desktop") {
+    // Without a driver, Wine refuses every window; a hidden static control is enough to ask.
+    HWND window = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+    if (!window) return 1;
+    DestroyWindow(window);
+    return 0;
+  }
+  if (std::wstring(argv[1]) == L"--list") {
+    EnumWindows(PrintTopLevel, 0);
     return 0;
   }
   Search search{argv[1]};

@@ -6,6 +6,7 @@ rm -f "$WINEPREFIX/dosdevices/e:"
 mkdir -p "$WINEPREFIX/drive_c/Menu"
 cp "$1" "$WINEPREFIX/drive_c/Menu/ZARVO.EXE"
 cd "$WINEPREFIX/drive_c/Menu"
+start_desktop
 wine 'C:\Menu\ZARVO.EXE' &
 program=$!
 seen=$(wait_for_window "Zarvo CD") || fail "no message appeared"

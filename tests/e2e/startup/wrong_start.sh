@@ -2,6 +2,7 @@
 # Started from the CD without "A": the program refuses with its message and opens no window.
 source "$(dirname "$0")/../e2e-lib.sh"
 cd "$(readlink -f "$WINEPREFIX/dosdevices/e:")"
+start_desktop
 wine 'E:\ZARVO.EXE' a &
 program=$!
 seen=$(wait_for_window "Zarvo CD") || fail "no message appeared"

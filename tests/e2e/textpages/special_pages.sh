@@ -15,6 +15,7 @@ start_issue() { # variant title cd-id
   rm -f "$WINEPREFIX/dosdevices/e:"
   ln -s "$cd" "$WINEPREFIX/dosdevices/e:"
   printf '[Main]\r\nLanguage3=1\r\nFullScreenQuestion=1\r\nDXCheck%s=1\r\n' "$3" >"$WINEPREFIX/drive_c/windows/zarvo.ini"
+  start_desktop
   (cd "$cd" && exec wine 'E:\ZARVO.EXE' A) &
   program=$!
   TITLE=$2
