@@ -142,8 +142,9 @@ main_window() { # title
     done
     sleep 0.1
   done
+  # Only to tell why: the window was not found, and that is the answer whatever the listing does.
   log "no X window of 640 or more titled \"$1\"; the prefix's windows:"
-  wine "$PROBE" --list | tr -d '\r' >&2 || true
+  wine "$PROBE" --list | tr -d '\r' >&2
   return 1
 }
 
