@@ -8,7 +8,7 @@ then "ZKIT" and the trailer's length in 12 digits (kit_trailer.h reads it)."""
 
 from pathlib import Path
 
-from .layout import program_names, split_list
+from .program_lists import program_names, split_list
 
 NAMES = {"installer": "kit_installer.exe", "uninstaller": "kit_uninstaller.exe",
          "program": "kit_program.exe", "writeini": "kit_writeini.exe"}

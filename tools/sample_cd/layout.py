@@ -10,6 +10,7 @@ from dataclasses import dataclass, field
 
 from . import catalogue_format as fmt
 from .producers import produce
+from .program_lists import cut_after_extension, program_names
 
 
 @dataclass
@@ -39,29 +40,6 @@ class ItemFiles:
 def dos_parts(path):
     """Folder and file names of a DOS path (either a relative path or one from the root)."""
     return tuple(part for part in path.split("\\") if part)
-
-
-def split_list(text):
-    """Split a catalogue list: by "," if it has one, else by ";", else by ":"."""
-    for separator in (",", ";", ":"):
-        if separator in text:
-            return text.split(separator)
-    return [text]
-
-
-def cut_after_extension(command):
-    # "GAME.EXE -window" names GAME.EXE; a blank before the last dot belongs to the file name.
-    dot = command.rfind(".")
-    blank = command.find(" ", dot) if dot >= 0 else -1
-    return command if blank < 0 else command[:blank]
-
-
-def program_names(game_name):
-    """The program files a GameName value names: one, or each alternative of a list."""
-    if not game_name:
-        return []
-    entries = split_list(game_name) if ":" in game_name else [game_name]
-    return [cut_after_extension(entry.split(":")[0]) for entry in entries if entry]
 
 
 def integer(value, default=0):

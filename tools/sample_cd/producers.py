@@ -7,7 +7,7 @@ uninstallers) replace their entry when they exist, and every file of that role o
 follows.
 """
 
-from . import bitmap, cheat_games, cheats, jpeg_picture, rar_writer
+from . import bitmap, cheat_games, cheats, jpeg_picture, kit_programs, rar_writer
 
 
 def _lines(lines, code_page):
@@ -115,7 +115,6 @@ PRODUCERS = {
 
 def use_kit(folder):
     """Replaces the program placeholders by the kit's built programs in folder (tools/kit)."""
-    from . import kit_programs  # it reads the layout's helpers, which need this module first
     kit = kit_programs.load(folder)
     PRODUCERS["installer"] = PRODUCERS["dos-installer"] = lambda f, cp: kit_programs.installer(kit, f)
     PRODUCERS["uninstaller"] = lambda f, cp: kit_programs.uninstaller(kit, f)
