@@ -1,6 +1,6 @@
 #include "browser_session.h"
 
-#include "app/environment.h"
+#include "platform/environment.h"
 #include "platform/ini_file.h"
 
 namespace zarvo::bench {

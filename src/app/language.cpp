@@ -1,7 +1,7 @@
 // The display language applied to the main window: texts, character sets, slogan, menu.
 #include <algorithm>
 
-#include "app/language_texts.h"
+#include "platform/language_texts.h"
 #include "browser/zarvo_f.h"
 #include "ui/picture.h"
 

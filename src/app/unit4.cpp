@@ -3,7 +3,7 @@
 
 #include <initializer_list>
 
-#include "app/language_texts.h"
+#include "platform/language_texts.h"
 
 namespace zarvo {
 namespace {

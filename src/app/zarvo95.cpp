@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/environment.h"
+#include "platform/environment.h"
 #include "browser/zarvo_f.h"
 #include "core/start_rules.h"
 #include "platform/files.h"

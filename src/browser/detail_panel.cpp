@@ -1,6 +1,6 @@
 // What every detail filler shares: the detail colour, the other-disc notice, the release date,
 // the flag marks and the action buttons of an installable item.
-#include "app/language_texts.h"
+#include "platform/language_texts.h"
 #include "browser/colours.h"
 #include "browser/list_rules.h"
 #include "catalogue/issue_titles.h"

@@ -4,7 +4,6 @@
 #include "browser/colours.h"
 #include "browser/pages.h"
 #include "browser/zarvo_f.h"
-#include "install/install_record.h"
 
 namespace zarvo {
 
@@ -28,10 +27,9 @@ void TForm1::OpenPageTail() {
 void TForm1::SetDemosPage() {
   OpenPageHead(kDemosPage, true, false);
   DateLabel2.Show();
-  // Detection first, so that the rows already show which demos are installed. The records are
-  // read once for all of them.
-  const InstallRecords records = RecordsReadAhead();
-  for (int32_t n = 1; n <= DemoCount; ++n) CheckDemo(Entry(DemoTable, n), records);
+  // Detection first, so that the rows already show which demos are installed.
+  const auto check = DetectionRun();
+  for (int32_t n = 1; n <= DemoCount; ++n) check(Entry(DemoTable, n));
   OpenPageTail();
 }
 

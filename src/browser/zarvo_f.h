@@ -16,7 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/environment.h"
+#include "platform/environment.h"
 #include "browser/control_row.h"
 #include "browser/detail_rules.h"
 #include "browser/key_rules.h"
@@ -236,6 +236,8 @@ class TForm1 : public ui::Form, public CatalogueTables {
   // For a run of detections: records read ahead (RecordsReadAhead) save a settings-file call per key.
   void CheckDemo(CatalogueItem& item, const InstallRecords& records);
   InstallRecords RecordsReadAhead() const;
+  // Detection for a run of items (a page's, the start's): the records are read ahead once for all.
+  std::function<void(CatalogueItem&)> DetectionRun();
   std::wstring GetRecordedDir(const std::wstring& name) const;
 
   // System events: AutoPlay, removal of the CD, the install-completion poll, debug clicks, sounds.

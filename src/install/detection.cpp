@@ -1,4 +1,6 @@
 // Installed-state detection of the main window's items.
+#include <memory>
+
 #include "browser/zarvo_f.h"
 #include "install/installed_state.h"
 #include "platform/files.h"
@@ -15,6 +17,12 @@ InstallRecords TForm1::RecordsReadAhead() const {
   InstallRecords records = Records();
   records.ReadSectionAhead();
   return records;
+}
+
+std::function<void(CatalogueItem&)> TForm1::DetectionRun() {
+  return [this, records = std::make_shared<const InstallRecords>(RecordsReadAhead())](CatalogueItem& item) {
+    CheckDemo(item, *records);
+  };
 }
 
 void TForm1::CheckDemo(CatalogueItem& item, const InstallRecords& records) {

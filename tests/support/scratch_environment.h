@@ -2,7 +2,7 @@
 // The machine as an in-process test shows it to the window: the Windows folder, with the settings
 // file and the system folder in it, is the test's own, and the program runs from Z:, which it
 // then takes for its CD. Tests change what their case needs.
-#include "app/environment.h"
+#include "platform/environment.h"
 #include "scratch.h"
 
 namespace zarvo::testing {

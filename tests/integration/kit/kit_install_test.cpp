@@ -3,7 +3,7 @@
 // its uninstaller removes the traces, and detection then deletes the install record.
 #include <gtest/gtest.h>
 
-#include "app/environment.h"
+#include "platform/environment.h"
 #include "browser/zarvo_f.h"
 #include "catalogue/catalogue_reader.h"
 #include "platform/files.h"

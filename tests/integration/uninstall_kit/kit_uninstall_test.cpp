@@ -3,7 +3,7 @@
 // could not remove (its own file), and detection finds the item gone.
 #include <gtest/gtest.h>
 
-#include "app/environment.h"
+#include "platform/environment.h"
 #include "browser/pages.h"
 #include "browser/zarvo_f.h"
 #include "catalogue/catalogue_reader.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/language_texts.h"
+#include "platform/language_texts.h"
 #include "settings_box_fixture.h"
 
 namespace zarvo::testing {

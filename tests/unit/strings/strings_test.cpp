@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "language_texts.h"
+#include "platform/language_texts.h"
 
 namespace zarvo {
 namespace {

@@ -1,4 +1,4 @@
-#include "language_texts.h"
+#include "platform/language_texts.h"
 
 #include <array>
 

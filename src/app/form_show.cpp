@@ -8,7 +8,6 @@
 #include "catalogue/catalogue_loading.h"
 #include "catalogue/catalogue_reader.h"
 #include "catalogue/issue_titles.h"
-#include "install/install_record.h"
 #include "platform/files.h"
 #include "platform/start_timing.h"
 
@@ -54,10 +53,7 @@ void TForm1::FormShow() {
   if (titles.NumberLabel) CDNumberLabel.SetCaption(*titles.NumberLabel);
   Edition = main.Edition;
 
-  const InstallRecords records = RecordsReadAhead();
-  const CatalogueCounts counts =
-      LoadCatalogueTables(*CatalogueFile, main, CdDrive, *this,
-                          [this, &records](CatalogueItem& item) { CheckDemo(item, records); });
+  const CatalogueCounts counts = LoadCatalogueTables(*CatalogueFile, main, CdDrive, *this, DetectionRun());
   // What the start did not read is read from the file when it is needed.
   CatalogueFile->AnswerNextReadsFrom({});
   MarkStartStep("catalogue tables read");
