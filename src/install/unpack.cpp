@@ -192,7 +192,7 @@ void TUnpackForm::RARExtract() {
 
 void TUnpackForm::RARError(int code) {
   if (code == kFileCreateError) return;
-  Ask.Error(TRAR::ErrorText(code));
+  Ask.Error(RAR.ErrorMessage(code));
   RequestClose();
 }
 
