@@ -13,8 +13,14 @@ function(zarvo_import name lib)
     INTERFACE_INCLUDE_DIRECTORIES "${ZARVO_DEPS_DIR}/include")
 endfunction()
 
-zarvo_import(zarvo_libarchive libarchive_static.a)
-set_property(TARGET zarvo_libarchive PROPERTY INTERFACE_COMPILE_DEFINITIONS LIBARCHIVE_STATIC)
+# The UnRAR library, with the system libraries it calls on Windows and its threads elsewhere.
+zarvo_import(zarvo_unrar libunrar.a)
+if(WIN32)
+  set_property(TARGET zarvo_unrar PROPERTY INTERFACE_LINK_LIBRARIES powrprof ole32 oleaut32 wbemuuid shlwapi)
+else()
+  find_package(Threads REQUIRED)
+  set_property(TARGET zarvo_unrar PROPERTY INTERFACE_LINK_LIBRARIES Threads::Threads)
+endif()
 
 if(WIN32)
   zarvo_import(zarvo_libjpeg libjpeg.a)

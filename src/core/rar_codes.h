@@ -1,5 +1,5 @@
 #pragma once
-// Result codes of the archive library's calls, as the classic unrar library numbers them.
+// Result codes of the UnRAR library's calls (its ERAR_ codes), which TRAR reports as they are.
 namespace zarvo {
 
 inline constexpr int kRarSuccess = 0;
@@ -14,7 +14,9 @@ inline constexpr int kRarEClose = 17;
 inline constexpr int kRarERead = 18;
 inline constexpr int kRarEWrite = 19;
 inline constexpr int kRarSmallBuf = 20;
-// An encrypted entry or archive: this layer cannot decrypt, so the entry is never written.
+// The owner's block callback refused to go on.
+inline constexpr int kRarAborted = 21;
+// An encrypted entry or archive and no password for it: nothing of it is written.
 inline constexpr int kRarEncrypted = 22;
 
 }  // namespace zarvo

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cwctype>
+#include <memory>
+
+#include "core/rar_archive.h"
+#include "core/rar_codes.h"
+#include "install/rar_entry_writer.h"
+#include "install/rar_file_source.h"
 
 namespace zarvo {
 namespace {
-
-// The library's block callback carries no context: it reports to the one instance at work.
-TRAR* current = nullptr;
 
 std::wstring Folded(std::wstring text) {
   for (wchar_t& c : text) c = static_cast<wchar_t>(std::towlower(c));
@@ -31,165 +34,154 @@ class NameList {
   std::vector<std::wstring> folded_;
 };
 
-std::wstring EntryName(const RARHeaderData& header) {
-  const wchar_t* begin = header.FileName;
-  return std::wstring(begin, std::find(begin, begin + std::size(header.FileName), L'\0'));
+template <size_t N>
+void CopyName(wchar_t (&to)[N], const std::wstring& from) {
+  const size_t length = std::min(from.size(), N - 1);
+  std::copy_n(from.begin(), length, to);
+  to[length] = L'\0';
 }
 
-// Keeps the library's handle closed on every way out of a walk.
-class OpenArchive {
- public:
-  explicit OpenArchive(RarHandle handle) : handle_(handle) {}
-  ~OpenArchive() { RARCloseArchive(handle_); }
-  OpenArchive(const OpenArchive&) = delete;
-  OpenArchive& operator=(const OpenArchive&) = delete;
-  RarHandle Get() const { return handle_; }
+RARHeaderData HeaderOf(const RarEntry& entry, const std::wstring& volume) {
+  RARHeaderData header;
+  CopyName(header.ArcName, volume);
+  std::wstring name = entry.name;
+  std::replace(name.begin(), name.end(), L'/', L'\\');
+  CopyName(header.FileName, name);
+  header.Flags = (entry.encrypted ? kRarFlagEncrypted : 0) | (entry.directory ? kRarDirectoryFlags : 0);
+  header.PackSize = static_cast<uint32_t>(entry.packSize);
+  header.PackSizeHigh = static_cast<uint32_t>(entry.packSize >> 32);
+  header.UnpSize = static_cast<uint32_t>(entry.unpSize);
+  header.UnpSizeHigh = static_cast<uint32_t>(entry.unpSize >> 32);
+  header.HostOS = entry.hostOs;
+  header.FileCRC = entry.crc;
+  header.FileTime = entry.dosTime;
+  header.UnpVer = entry.unpVer;
+  header.Method = entry.method;
+  header.FileAttr = entry.attributes;
+  return header;
+}
 
- private:
-  RarHandle handle_;
-};
+// The archive's volumes as byte sources, for the layer's own look at their block structure.
+std::unique_ptr<ByteSource> OpenVolume(const std::wstring& path) {
+  auto source = std::make_unique<RarFileSource>(path);
+  if (!source->IsOpen()) return nullptr;
+  return source;
+}
 
 }  // namespace
 
-TRAR::~TRAR() {
-  if (current == this) current = nullptr;
-}
-
 std::wstring TRAR::ErrorText(int code) {
   switch (code) {
-    case kRarEndArchive:
-      return L"End of archive";
-    case kRarNoMemory:
-      return L"Not enough memory to initialize data structures";
-    case kRarBadData:
-      return L"CRC error, data damaged";
-    case kRarBadArchive:
-      return L"File is not valid RAR archive";
-    case kRarUnknownFormat:
-      return L"Unknown comment format";
-    case kRarEOpen:
-      return L"File open error";
-    case kRarECreate:
-      return L"File create error";
-    case kRarEClose:
-      return L"File close error";
-    case kRarERead:
-      return L"Read error";
-    case kRarEWrite:
-      return L"Write error";
-    case kRarSmallBuf:
-      return L"Buffer is too small for comment";
-    case kRarEncrypted:
-      return L"Encrypted file: cannot be unpacked";
-    default:
-      return L"Unknown error";
+    case kRarEndArchive: return L"End of archive";
+    case kRarNoMemory: return L"Not enough memory to initialize data structures";
+    case kRarBadData: return L"CRC error, data damaged";
+    case kRarBadArchive: return L"File is not valid RAR archive";
+    case kRarUnknownFormat: return L"Unknown comment format";
+    case kRarEOpen: return L"File open error";
+    case kRarECreate: return L"File create error";
+    case kRarEClose: return L"File close error";
+    case kRarERead: return L"Read error";
+    case kRarEWrite: return L"Write error";
+    case kRarSmallBuf: return L"Buffer is too small for comment";
+    case kRarEncrypted: return L"Encrypted file: cannot be unpacked";
+    default: return L"Unknown error";
   }
+}
+
+std::wstring TRAR::ErrorMessage(int code) const {
+  if (code == kRarEOpen && !missingVolume_.empty()) return ErrorText(code) + L"\n" + missingVolume_;
+  return ErrorText(code);
 }
 
 void TRAR::Report(int code) {
   if (OnError) OnError(code);
 }
 
-int TRAR::ProcessData(uint8_t* block, int size) {
-  if (current == nullptr) return 1;
-  current->position_ += size;
-  if (!current->OnProcessData) return 1;
-  return current->OnProcessData(block, static_cast<uint32_t>(size), current->position_);
-}
-
-RARHeaderData TRAR::EmptyHeader() {
-  comment_.resize(kRarCommentBufferSize);
-  RARHeaderData header;
-  header.CmtBuf = comment_.data();
-  header.CmtBufSize = kRarCommentBufferSize;
-  return header;
-}
-
-RarHandle TRAR::Open(uint32_t mode) {
-  current = this;
-  WalkError = 0;
-  RAROpenArchiveData data;
-  data.ArcName = ArchiveName.c_str();
-  data.OpenMode = mode;
-  comment_.resize(kRarCommentBufferSize);
-  data.CmtBuf = comment_.data();
-  data.CmtBufSize = kRarCommentBufferSize;
-  RarHandle handle = RAROpenArchive(&data);
-  if (handle == nullptr || data.OpenResult != kRarSuccess) {
-    RARCloseArchive(handle);
-    WalkError = data.OpenResult != kRarSuccess ? static_cast<int>(data.OpenResult) : kRarEOpen;
-    Report(WalkError);
-    return nullptr;
-  }
-  return handle;
-}
-
 void TRAR::ListFiles() {
-  const OpenArchive archive(Open(kRarOpenList));
-  if (archive.Get() == nullptr) return;
-  RARHeaderData header = EmptyHeader();
+  WalkError = 0;
+  missingVolume_.clear();
+  RarArchive archive(OpenVolume);
+  if (const int opened = archive.Open(ArchiveName, RarArchive::Mode::List); opened != kRarSuccess) {
+    WalkError = opened;
+    Report(opened);
+    return;
+  }
+  RarEntry entry;
   int read;
-  while ((read = RARReadHeader(archive.Get(), &header)) == kRarSuccess) {
-    if (OnListFile) OnListFile(header);
+  while ((read = archive.Next(entry)) == kRarSuccess) {
+    if (OnListFile) OnListFile(HeaderOf(entry, ArchiveName));
     if (Stop) {
       Stop = false;
       return;
     }
-    const int skipped = RARProcessFile(archive.Get(), kRarSkip, nullptr, nullptr);
+    const int skipped = archive.Skip();
     if (skipped != kRarSuccess) {
       WalkError = skipped;
+      missingVolume_ = archive.MissingVolume();
       Report(skipped);
       return;
     }
   }
-  // Anything but the end of the archive means entries were never reached: an archive cut
-  // short at an entry boundary ends here with a read error.
+  // Anything but the end of the archive means entries were never reached.
   if (read != kRarEndArchive) {
     WalkError = read;
+    missingVolume_ = archive.MissingVolume();
     Report(read);
   }
 }
 
 bool TRAR::ExtractFiles() {
   bool result = true;
+  WalkError = 0;
+  missingVolume_.clear();
   if (ArchiveName.empty()) {
     WalkError = kRarBadArchive;
     Report(kRarBadArchive);
     return false;
   }
-  const OpenArchive archive(Open(kRarOpenExtract));
-  if (archive.Get() == nullptr) return false;
-  if (OnProcessData) RARSetProcessDataProc(archive.Get(), &TRAR::ProcessData);
+  RarArchive archive(OpenVolume);
+  if (const int opened = archive.Open(ArchiveName, RarArchive::Mode::Test); opened != kRarSuccess) {
+    WalkError = opened;
+    Report(opened);
+    return false;
+  }
   const NameList wanted(FilesToExtract);
-  const wchar_t* destination = TargetDir.empty() ? nullptr : TargetDir.c_str();
-  RARHeaderData header = EmptyHeader();
+  EntryWriter writer;
+  int64_t position = 0;
+  // The same callback that hands the bytes to the writer counts them for the owner.
+  const BlockHook onBlock = [&](const uint8_t* data, size_t size) {
+    position += static_cast<int64_t>(size);
+    if (OnProcessData && OnProcessData(data, static_cast<uint32_t>(size), position) == -1) return kRarAborted;
+    return kRarSuccess;
+  };
+  RarEntry entry;
   int read;
-  while ((read = RARReadHeader(archive.Get(), &header)) == kRarSuccess) {
-    const std::wstring name = EntryName(header);
+  while ((read = archive.Next(entry)) == kRarSuccess) {
+    const RARHeaderData header = HeaderOf(entry, ArchiveName);
     if (Stop) {
       Stop = false;
       return result;
     }
-    if (!wanted.Empty() && !wanted.Contains(name)) {
-      const int skipped = RARProcessFile(archive.Get(), kRarSkip, nullptr, nullptr);
+    if (!wanted.Empty() && !wanted.Contains(header.FileName)) {
+      const int skipped = archive.Skip();
       if (skipped != kRarSuccess) {
         WalkError = skipped;
+        missingVolume_ = archive.MissingVolume();
         Report(skipped);
         return false;
       }
       continue;
     }
     if (OnExtracting) OnExtracting(header);
-    position_ = 0;
-    if ((header.Flags & kRarFlagEncrypted) != 0 && OnReqPassword) {
-      std::wstring password;
-      OnReqPassword(header, password);
-      if (!password.empty()) RARSetPassword(archive.Get(), password.c_str());
-    }
-    const int extracted = RARProcessFile(archive.Get(), kRarExtract, destination, nullptr);
+    position = 0;
+    std::wstring password;
+    if (entry.encrypted && OnReqPassword) OnReqPassword(header, password);
+    archive.SetPassword(password);
+    const int extracted = writer.Extract(archive, entry, TargetDir, onBlock);
     if (OnExtract) OnExtract(header, extracted == kRarSuccess);
     if (extracted != kRarSuccess) {
       result = false;
+      missingVolume_ = archive.MissingVolume();
       Report(extracted);
       // A damaged entry or one that cannot be created is passed over; anything else ends it.
       if (extracted != kRarBadData && extracted != kRarECreate) {
@@ -200,6 +192,7 @@ bool TRAR::ExtractFiles() {
   }
   if (read != kRarEndArchive) {
     WalkError = read;
+    missingVolume_ = archive.MissingVolume();
     Report(read);
     return false;
   }

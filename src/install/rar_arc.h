@@ -1,12 +1,14 @@
 #pragma once
-// TRAR: the non-visual unpacking component. It drives the archive library's calls
-// (rar_library.h) and turns their results into events for its owner, the unpacking window.
+// TRAR: the non-visual unpacking component. It walks an archive through the UnRAR library
+// (core/rar_archive.h) and turns the results into events for its owner, the unpacking window.
+// The library never creates a file: names are checked before an entry is processed, and the
+// entry's bytes reach our own writer (rar_entry_writer.h) through the library's data callback.
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "install/rar_library.h"
+#include "install/rar_header.h"
 
 namespace zarvo {
 
@@ -33,18 +35,14 @@ class TRAR {
   int WalkError = 0;
 
   static std::wstring ErrorText(int code);
-
-  ~TRAR();
+  // The text for a code of the last walk, with the file it concerns where there is one (the
+  // volume that was not found).
+  std::wstring ErrorMessage(int code) const;
 
  private:
-  static int ProcessData(uint8_t* block, int size);
-  RarHandle Open(uint32_t mode);
   void Report(int code);
-  // A header record with the comment buffer handed to the library.
-  RARHeaderData EmptyHeader();
 
-  int64_t position_ = 0;
-  std::vector<wchar_t> comment_;  // for the archive's and each entry's comment
+  std::wstring missingVolume_;
 };
 
 }  // namespace zarvo

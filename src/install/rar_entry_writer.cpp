@@ -23,11 +23,6 @@ std::wstring Join(const std::wstring& base, const std::wstring& name) {
   return base + L'\\' + name;
 }
 
-FILETIME FileTimeOfUnix(int64_t unixTime) {
-  const uint64_t ticks = static_cast<uint64_t>(unixTime + 11644473600LL) * 10000000ULL;
-  return FILETIME{static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)};
-}
-
 // Collects the blocks into large writes: one WriteFile per megabyte, not per library block. The
 // buffer outlives the file: a walk of many small files allocates it once.
 class BufferedFile {
@@ -65,6 +60,12 @@ class BufferedFile {
   std::vector<uint8_t>& buffer_;
 };
 
+// Passes over the entry and gives the code of a refusal.
+int Refuse(RarArchive& archive, int code) {
+  const int skipped = archive.Skip();
+  return skipped != kRarSuccess ? skipped : code;
+}
+
 // A name already taken is never written through (it may be a link to a file anywhere, and not
 // every system marks file links as reparse points, nor deletes the link rather than its target):
 // the data goes to a new file beside it, which then replaces the name itself.
@@ -79,7 +80,7 @@ HANDLE CreateNew(const std::wstring& path) {
   return CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-int WriteFileEntry(RarReader& reader, const ArchiveEntry& entry, const std::wstring& path, const BlockHook& onBlock,
+int WriteFileEntry(RarArchive& archive, const RarEntry& entry, const std::wstring& path, const BlockHook& onBlock,
                    std::vector<uint8_t>& buffer) {
   // CREATE_NEW: whatever is at the name already (a file, a folder, a link, even a dangling one)
   // is looked at first, never opened.
@@ -89,19 +90,19 @@ int WriteFileEntry(RarReader& reader, const ArchiveEntry& entry, const std::wstr
   if (replacing) {
     const DWORD existing = GetFileAttributesW(path.c_str());
     if (existing == INVALID_FILE_ATTRIBUTES || (existing & FILE_ATTRIBUTE_DIRECTORY) != 0 || IsLinkOrJunction(existing))
-      return kRarECreate;
+      return Refuse(archive, kRarECreate);
     file = CreateNew(written);
-    if (file == INVALID_HANDLE_VALUE) return kRarECreate;
+    if (file == INVALID_HANDLE_VALUE) return Refuse(archive, kRarECreate);
   }
   BufferedFile out(file, buffer);
-  int result = reader.ReadData([&](const uint8_t* data, size_t size) {
+  int result = archive.Test([&](const uint8_t* data, size_t size) {
     if (onBlock)
       if (const int stop = onBlock(data, size); stop != kRarSuccess) return stop;
     return out.Write(data, size) ? kRarSuccess : kRarEWrite;
   });
   if (result == kRarSuccess && !out.Flush()) result = kRarEWrite;
-  if (result == kRarSuccess && entry.hasMtime) {
-    const FILETIME modified = FileTimeOfUnix(entry.mtime);
+  if (result == kRarSuccess && entry.mtime != 0) {
+    const FILETIME modified{static_cast<DWORD>(entry.mtime), static_cast<DWORD>(entry.mtime >> 32)};
     SetFileTime(file, nullptr, nullptr, &modified);
   }
   if (!CloseHandle(file) && result == kRarSuccess) result = kRarEClose;
@@ -111,16 +112,10 @@ int WriteFileEntry(RarReader& reader, const ArchiveEntry& entry, const std::wstr
     return result;
   }
   // A new file has the archive attribute already: only the others need a call.
-  const bool windowsHost = entry.header.hostOs == 0 || entry.header.hostOs == 2;
-  if (windowsHost && (entry.header.attributes & kSetAttributes) != 0)
-    SetFileAttributesW(path.c_str(), entry.header.attributes & kKeptAttributes);
+  const bool windowsHost = entry.hostOs == 0 || entry.hostOs == 2;
+  if (windowsHost && (entry.attributes & kSetAttributes) != 0)
+    SetFileAttributesW(path.c_str(), entry.attributes & kKeptAttributes);
   return kRarSuccess;
-}
-
-// Passes over the entry's data and gives the code of a refusal.
-int Refuse(RarReader& reader, int code) {
-  const int skipped = reader.Skip();
-  return skipped != kRarSuccess ? skipped : code;
 }
 
 }  // namespace
@@ -143,19 +138,18 @@ bool EntryWriter::MakeFolders(const std::wstring& base, const std::wstring& rela
   }
 }
 
-int EntryWriter::Extract(RarReader& reader, const ArchiveEntry& entry, const std::wstring& targetDir,
+int EntryWriter::Extract(RarArchive& archive, const RarEntry& entry, const std::wstring& targetDir,
                          const BlockHook& onBlock) {
   const std::optional<std::wstring> relative = SafeEntryPath(entry.name);
-  if (!relative || entry.header.link) return Refuse(reader, kRarECreate);
-  if (entry.header.encrypted) return reader.ReadData(nullptr);
-  if (entry.header.directory) {
-    if (!MakeFolders(targetDir, *relative)) return Refuse(reader, kRarECreate);
-    return reader.Skip();
+  if (!relative || entry.link) return Refuse(archive, kRarECreate);
+  if (entry.directory) {
+    if (!MakeFolders(targetDir, *relative)) return Refuse(archive, kRarECreate);
+    return archive.Skip();
   }
   const size_t slash = relative->rfind(L'\\');
   if (slash != std::wstring::npos && !MakeFolders(targetDir, relative->substr(0, slash)))
-    return Refuse(reader, kRarECreate);
-  return WriteFileEntry(reader, entry, Join(targetDir, *relative), onBlock, buffer_);
+    return Refuse(archive, kRarECreate);
+  return WriteFileEntry(archive, entry, Join(targetDir, *relative), onBlock, buffer_);
 }
 
 }  // namespace zarvo

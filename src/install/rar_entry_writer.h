@@ -1,6 +1,7 @@
 #pragma once
 // Writes one archive entry below the target folder with the Win32 API: the folders on its way,
-// then the file in large writes. Nothing is written outside the target: unsafe names and link
+// then the file in large writes, from the bytes the UnRAR library hands out while it tests the
+// entry (it never creates a file itself). Nothing is written outside the target: unsafe names and link
 // entries are refused, and so is a path that would pass through a link or junction already in
 // the target. A file that cannot be completed (damaged data, cut archive, full disk) is removed
 // again, so nothing half-written looks like an unpacked file.
@@ -10,7 +11,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "core/rar_reader.h"
+#include "core/rar_archive.h"
 
 namespace zarvo {
 
@@ -21,8 +22,9 @@ using BlockHook = std::function<int(const uint8_t* data, size_t size)>;
 // at once and not again for every file in it.
 class EntryWriter {
  public:
-  // The library code of the outcome; the entry's data is always consumed, so the walk can go on.
-  int Extract(RarReader& reader, const ArchiveEntry& entry, const std::wstring& targetDir, const BlockHook& onBlock);
+  // The library code of the outcome; the entry is always processed or passed over, so the walk
+  // can go on.
+  int Extract(RarArchive& archive, const RarEntry& entry, const std::wstring& targetDir, const BlockHook& onBlock);
 
  private:
   bool MakeFolders(const std::wstring& base, const std::wstring& relative);

@@ -232,7 +232,7 @@ void TUnpackForm::RARError(int code) {
     Tally.entryNotWritten = true;
     return;
   }
-  Ask.Error(TRAR::ErrorText(code));
+  Ask.Error(RAR.ErrorMessage(code));
   RequestClose();
 }
 

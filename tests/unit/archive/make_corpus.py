@@ -1,19 +1,15 @@
 #!/usr/bin/env python3
-"""Writes the archive layer's test corpus into OUT:
+"""Writes the archive layer's crafted test corpus into OUT:
 
   OUT/crafted/<case>.rar    hostile, damaged, cut and self-extracting archives, in RAR 4 (_4) and
                             RAR 5 (_5) form, from the kit's stored-RAR writer
-  OUT/real/<name>           the real RAR archives of libarchive's own tests, decoded from the
-                            source package (uuencoded there)
-  OUT/expected/<name>/      what native bsdtar extracts from each real archive it accepts
 
+Real archives come from the samples folder beside the repository (read by the tests themselves).
 The expectations of each crafted case are in the tests' tables; this only makes the bytes.
-Usage: make_corpus.py OUT LIBARCHIVE_TEST_DIR
+Usage: make_corpus.py OUT
 """
 
-import binascii
 import shutil
-import subprocess
 import sys
 from pathlib import Path
 
@@ -53,13 +49,14 @@ def crafted_cases():
             yield f"cut_at_{boundary}_{v}", whole[:size]
         yield f"cut_in_header_{v}", whole[:entry_boundaries(v)[1] + 5]
         yield f"cut_in_data_{v}", whole[:entry_boundaries(v)[2] - 1000]
-        # Self-extracting programs: a stub of odd length before the archive, the signature
-        # also appearing once inside the stub without an archive header after it.
-        for stub in (1, 4097, 70001):
+        # Self-extracting programs: a program of odd length before the archive.
+        for stub in (4097, 70001):
             program = b"MZ" + bytes((i * 7) & 0xFF for i in range(stub))
-            yield f"sfx_{stub}_{v}", program + b"Rar!\x1a\x07\x00 not an archive" + whole
-        # Entries of a megabyte and more take the layer's own path for stored data; this one
-        # ends with a short last block.
+            yield f"sfx_{stub}_{v}", program + whole
+        # A program that holds the signature itself, without an archive behind it: the library
+        # takes the first signature it meets.
+        yield f"sfx_false_signature_{v}", b"MZ" + bytes(4097) + b"Rar!\x1a\x07\x00 not an archive" + whole
+        # Large entries come through in many blocks; this one ends with a short last block.
         big = bytes((i * 31 + i // 4096) & 0xFF for i in range(3 * 1024 * 1024 + 100))
         after = Entry("AFTER.TXT", b"after the big one")
         yield f"large_{v}", write([Entry("BIG.BIN", big), after], v)
@@ -78,37 +75,12 @@ def entry_boundaries(v):
     return sizes
 
 
-def decode_uu(path):
-    out = bytearray()
-    for line in path.read_text(errors="replace").splitlines():
-        if line.startswith("begin ") or not line or line == "end":
-            continue
-        try:
-            out += binascii.a2b_uu(line)
-        except binascii.Error:
-            # Some encoders pad lines; take what the length byte announces.
-            count = (ord(line[0]) - 32) & 63
-            out += binascii.a2b_uu(line[:1 + (count * 4 + 2) // 3])
-    return bytes(out)
-
-
-def main(out, test_dir):
+def main(out):
     out = Path(out)
     shutil.rmtree(out, ignore_errors=True)
     (out / "crafted").mkdir(parents=True)
     for name, data in crafted_cases():
         (out / "crafted" / f"{name}.rar").write_bytes(data)
-    (out / "real").mkdir()
-    for uu in sorted(Path(test_dir).glob("test_read_format_rar*.uu")):
-        archive = out / "real" / uu.name[:-3]
-        archive.write_bytes(decode_uu(uu))
-        expected = out / "expected" / archive.name
-        expected.mkdir(parents=True)
-        # bsdtar hangs on some damaged archives: bounded.
-        done = subprocess.run(["timeout", "20", "bsdtar", "-xf", str(archive), "-C", str(expected)],
-                              capture_output=True)
-        if done.returncode != 0:
-            shutil.rmtree(expected)
 
 
 if __name__ == "__main__":

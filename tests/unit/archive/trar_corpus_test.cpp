@@ -9,35 +9,52 @@ namespace {
 
 struct CorpusCase {
   const char* name;  // the corpus file without "_4.rar" / "_5.rar"
+  int version;       // 4 or 5, or 0 for both
   std::vector<int> errors;
+  bool incomplete;                      // the walk ended before the archive's end
   std::vector<const wchar_t*> present;  // below the target, "=" text when it matters
   std::vector<const wchar_t*> absent;   // below the scratch folder (the target is "T\")
 };
 
+// On Windows the library itself turns ":" in names into "_": drive and stream prefixes arrive as
+// harmless names inside the target. What can still leave it is refused.
 const CorpusCase kCases[] = {
-    {"plain", {}, {L"A.TXT=first file\r\n", L"SUB\\B.BIN", L"C.TXT", L"EMPTY.DAT="}, {}},
+    {"plain", 0, {}, false, {L"A.TXT=first file\r\n", L"SUB\\B.BIN", L"C.TXT", L"EMPTY.DAT="}, {}},
     {"traversal",
+     0,
      {16, 16, 16},
+     false,
      {L"ok.txt=kept"},
      {L"up_slash.txt", L"up_backslash.txt", L"up_deep.txt", L"T\\up_deep.txt"}},
-    {"absolute", {16, 16, 16, 16, 16, 16}, {L"ok.txt=kept"}, {L"T\\abs_slash.txt", L"T\\drive.txt", L"T\\unc.txt"}},
-    {"devices", {16, 16, 16, 16}, {L"ok.txt=kept"}, {L"T\\dots.txt", L"dots.txt"}},
-    {"links", {16, 16}, {L"ok.txt=kept"}, {L"T\\LINK", L"T\\HARD", L"outside.txt"}},
+    {"absolute",
+     0,
+     {16, 16, 16, 16},
+     false,
+     {L"ok.txt=kept", L"C_\\drive.txt", L"C_drive_relative.txt"},
+     {L"T\\abs_slash.txt", L"T\\unc.txt", L"T\\server"}},
+    // Device names ("NUL", "con.txt") name the device in any folder: there is nothing to look for.
+    {"devices", 0, {16, 16, 16}, false, {L"ok.txt=kept", L"ok.txt_stream"}, {L"T\\dots.txt", L"dots.txt"}},
+    {"links", 0, {16, 16}, false, {L"ok.txt=kept"}, {L"T\\LINK", L"T\\HARD", L"outside.txt"}},
     // A damaged entry is reported and removed; the walk goes on with the next one.
-    {"damaged_stored", {12}, {L"A.TXT", L"C.TXT"}, {L"T\\SUB\\B.BIN"}},
-    {"encrypted", {22}, {L"A.TXT"}, {L"T\\SECRET.TXT", L"T\\C.TXT"}},
-    {"volume", {15}, {}, {L"T\\A.TXT"}},
-    {"cut_at_0", {18}, {}, {L"T\\A.TXT"}},
-    {"cut_at_1", {18}, {L"A.TXT"}, {L"T\\SUB\\B.BIN"}},
-    {"cut_at_3", {18}, {L"A.TXT", L"SUB\\B.BIN", L"C.TXT"}, {}},
-    {"cut_in_header", {18}, {L"A.TXT"}, {L"T\\SUB\\B.BIN"}},
-    // The entry cut short is not left looking complete, and nothing behind it is reached.
-    {"cut_in_data", {18}, {L"A.TXT"}, {L"T\\SUB\\B.BIN", L"T\\C.TXT"}},
-    {"large", {}, {L"BIG.BIN", L"AFTER.TXT=after the big one"}, {}},
-    {"large_damaged", {12}, {L"AFTER.TXT"}, {L"T\\BIG.BIN", L"T\\BIG.BIN.unpacking"}},
-    {"large_cut", {18}, {}, {L"T\\BIG.BIN", L"T\\AFTER.TXT"}},
-    {"sfx_1", {}, {L"A.TXT", L"SUB\\B.BIN", L"C.TXT"}, {}},
-    {"sfx_70001", {}, {L"A.TXT", L"SUB\\B.BIN", L"C.TXT"}, {}},
+    {"damaged_stored", 0, {12}, false, {L"A.TXT", L"C.TXT"}, {L"T\\SUB\\B.BIN"}},
+    // No password: the walk ends there.
+    {"encrypted", 0, {22}, true, {L"A.TXT"}, {L"T\\SECRET.TXT", L"T\\C.TXT"}},
+    {"volume", 0, {}, false, {L"A.TXT", L"SUB\\B.BIN", L"C.TXT"}, {}},
+    {"cut_at_0", 0, {18}, true, {}, {L"T\\A.TXT"}},
+    // RAR 1.5 and 2.x wrote no end block: a RAR 4 archive that ends behind a whole entry is
+    // complete. A RAR 5 one without its end block was cut short.
+    {"cut_at_1", 4, {}, false, {L"A.TXT"}, {L"T\\SUB\\B.BIN"}},
+    {"cut_at_1", 5, {18}, true, {L"A.TXT"}, {L"T\\SUB\\B.BIN"}},
+    {"cut_at_3", 5, {18}, true, {L"A.TXT", L"SUB\\B.BIN", L"C.TXT"}, {}},
+    {"cut_in_header", 0, {18}, true, {L"A.TXT"}, {L"T\\SUB\\B.BIN"}},
+    // The entry cut short is reported damaged and removed, and the archive as cut short.
+    {"cut_in_data", 0, {12, 18}, true, {L"A.TXT"}, {L"T\\SUB\\B.BIN", L"T\\C.TXT"}},
+    {"large", 0, {}, false, {L"BIG.BIN", L"AFTER.TXT=after the big one"}, {}},
+    {"large_damaged", 0, {12}, false, {L"AFTER.TXT"}, {L"T\\BIG.BIN", L"T\\BIG.BIN.unpacking"}},
+    {"large_cut", 0, {12, 18}, true, {}, {L"T\\BIG.BIN", L"T\\BIG.BIN.unpacking", L"T\\AFTER.TXT"}},
+    {"sfx_4097", 0, {}, false, {L"A.TXT", L"SUB\\B.BIN", L"C.TXT"}, {}},
+    {"sfx_70001", 0, {}, false, {L"A.TXT", L"SUB\\B.BIN", L"C.TXT"}, {}},
+    {"sfx_false_signature", 0, {12}, true, {}, {L"T\\A.TXT"}},
 };
 
 void PrintTo(const CorpusCase& c, std::ostream* out) { *out << c.name; }
@@ -50,7 +67,7 @@ TEST_P(CorpusTest, ExtractGivesItsErrorsAndFiles) {
   const bool result = rar.ExtractFiles();
   EXPECT_EQ(errors, c.errors);
   EXPECT_EQ(result, c.errors.empty());
-  EXPECT_EQ(rar.WalkError != 0, c.errors.size() == 1 && c.errors[0] != 12 && c.errors[0] != 16);
+  EXPECT_EQ(rar.WalkError != 0, c.incomplete);
   for (const std::wstring expected : c.present) {
     const size_t equals = expected.find(L'=');
     const std::wstring name = expected.substr(0, equals);
@@ -65,11 +82,18 @@ TEST_P(CorpusTest, ExtractGivesItsErrorsAndFiles) {
         << std::string(name.begin(), name.end());
 }
 
-INSTANTIATE_TEST_SUITE_P(Archives, CorpusTest, ::testing::Combine(::testing::ValuesIn(kCases), ::testing::Values(4, 5)),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) + "_" +
-                                  std::to_string(std::get<1>(info.param));
-                         });
+// Each case in the forms it holds for.
+std::vector<std::tuple<CorpusCase, int>> Forms() {
+  std::vector<std::tuple<CorpusCase, int>> forms;
+  for (const CorpusCase& c : kCases)
+    for (const int version : {4, 5})
+      if (c.version == 0 || c.version == version) forms.emplace_back(c, version);
+  return forms;
+}
+
+INSTANTIATE_TEST_SUITE_P(Archives, CorpusTest, ::testing::ValuesIn(Forms()), [](const auto& info) {
+  return std::string(std::get<0>(info.param).name) + "_" + std::to_string(std::get<1>(info.param));
+});
 
 }  // namespace
 }  // namespace zarvo::testing

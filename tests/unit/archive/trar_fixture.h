@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/rar_codes.h"
 #include "install/rar_arc.h"
 #include "platform/files.h"
 #include "scratch.h"

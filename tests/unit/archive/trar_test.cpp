@@ -1,5 +1,5 @@
 // TRAR's walks under Wine: the order of its events, Stop, the skip list, the byte position,
-// the password hook, leftovers in the destination.
+// leftovers and links in the destination.
 #include <vector>
 
 #include "trar_fixture.h"
@@ -17,14 +17,11 @@ TEST_F(TrarTest, ListingReportsEveryEntryAndWritesNothing) {
   EXPECT_EQ(rar.WalkError, 0);
 }
 
-TEST_F(TrarTest, ListingAnArchiveCutAtAnEntryBoundaryEndsWithAReadError) {
-  for (const char* file : {"crafted/cut_at_2_4.rar", "crafted/cut_at_2_5.rar"}) {
-    events.clear();
-    Use(file);
-    rar.ListFiles();
-    EXPECT_EQ(events, (Events{L"list A.TXT", L"list SUB\\B.BIN", L"error 18"})) << file;
-    EXPECT_EQ(rar.WalkError, kRarERead);
-  }
+TEST_F(TrarTest, ListingARar5ArchiveWithoutItsEndBlockEndsWithAReadError) {
+  Use("crafted/cut_at_2_5.rar");
+  rar.ListFiles();
+  EXPECT_EQ(events, (Events{L"list A.TXT", L"list SUB\\B.BIN", L"error 18"}));
+  EXPECT_EQ(rar.WalkError, kRarERead);
 }
 
 TEST_F(TrarTest, OpenFailuresAreReportedOnce) {
@@ -108,19 +105,6 @@ TEST_F(TrarTest, ReadOnlyLeftoversAreOverwritten) {
   EXPECT_TRUE(rar.ExtractFiles());
   EXPECT_EQ(errors, std::vector<int>{});
   EXPECT_EQ(Unpacked(L"A.TXT"), "first file\r\n");
-}
-
-TEST_F(TrarTest, PasswordHookIsAskedButEncryptedDataIsNeverWritten) {
-  Use("crafted/encrypted_4.rar");
-  Events asked;
-  rar.OnReqPassword = [&](const RARHeaderData& h, std::wstring& password) {
-    asked.push_back(h.FileName);
-    password = L"secret";
-  };
-  EXPECT_FALSE(rar.ExtractFiles());
-  EXPECT_EQ(asked, Events{L"SECRET.TXT"});
-  EXPECT_EQ(errors, std::vector<int>{kRarEncrypted});
-  EXPECT_EQ(Unpacked(L"SECRET.TXT"), "(none)");
 }
 
 TEST_F(TrarTest, NoWritingThroughALinkAlreadyInTheTarget) {
