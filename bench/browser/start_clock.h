@@ -5,7 +5,8 @@
 
 namespace zarvo::bench {
 
-// Writes "<milliseconds> <working set in KiB>" as text to path (the script polls for the file).
+// Writes "<milliseconds> <working set in KiB> <peak working set in KiB>" as text to path (the
+// script polls for the file).
 void WriteFigure(const std::wstring& path, double milliseconds);
 
 }  // namespace zarvo::bench

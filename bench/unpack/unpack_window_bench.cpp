@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "../launch/launch_session.h"
-#include "browser/pages.h"
+#include "bench_demo.h"
 #include "floor_files.h"
 #include "install/unpack.h"
 
@@ -68,9 +68,6 @@ class EscPresser {
   std::thread thread_;
 };
 
-std::wstring FolderOf(const std::wstring& path) { return path.substr(0, path.find_last_of(L'\\')); }
-std::wstring NameOf(const std::wstring& path) { return path.substr(path.find_last_of(L'\\') + 1); }
-
 }  // namespace
 }  // namespace zarvo::bench
 
@@ -86,14 +83,7 @@ int wmain(int argc, wchar_t** argv) {
   TimedPrompts prompts;
   LaunchSession session(work, prompts);
   TForm1& form = session.Form();
-  CatalogueItem& demo = Entry(form.DemoTable, 1);
-  demo.Name = L"Benchmark";
-  demo.InstallType = 2;
-  demo.InstallDir = FolderOf(archive);
-  demo.InstallName = NameOf(archive);
-  form.DemoCount = 1;
-  form.CurrentPage = kDemosPage;
-  form.SelectedItem = 1;
+  CatalogueItem& demo = OfferDemo(form, archive);
 
   const bool withFloor = argc == 7;
   std::vector<double> layer, window, floorTimes;

@@ -29,11 +29,12 @@ bool UnpackIncomplete(const UnpackTally& tally) {
   const bool entriesMissing = tally.entries > 0 && tally.entriesLeft > 0;
   // An archive that could not even be opened left nothing behind: that is not broken off.
   const bool brokenAfterStart = tally.walkBroken && (tally.unpacked > 0 || tally.entries > 0);
-  return sizeDiffers || entriesMissing || tally.cancelled || brokenAfterStart;
+  return sizeDiffers || entriesMissing || tally.cancelled || brokenAfterStart || tally.entryNotWritten;
 }
 
 bool MeasuredSizeWorthRecording(const UnpackTally& tally) {
-  return tally.entries == 0 && tally.expected == 0 && tally.unpacked > 0 && !tally.cancelled && !tally.walkBroken;
+  return tally.entries == 0 && tally.expected == 0 && tally.unpacked > 0 && !tally.cancelled && !tally.walkBroken &&
+         !tally.entryNotWritten;
 }
 
 int64_t ExpectedSizeOf(const std::wstring& text) {

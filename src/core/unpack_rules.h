@@ -21,19 +21,21 @@ std::wstring EntryPercentText(int64_t left, int64_t count);
 
 // What one unpacking counted. entries is 0 for a demo, which counts bytes instead.
 struct UnpackTally {
-  int64_t unpacked = 0;     // bytes written (demos)
-  int64_t expected = 0;     // bytes the catalogue promised (demos); 0: unknown, measured instead
-  int64_t entries = 0;      // entries the listing found (other pages)
-  int64_t entriesLeft = 0;  // entries not extracted yet
-  bool cancelled = false;   // the user broke the unpacking off
-  bool walkBroken = false;  // an error ended the walk through the archive before its end
+  int64_t unpacked = 0;          // bytes written (demos)
+  int64_t expected = 0;          // bytes the catalogue promised (demos); 0: unknown, measured instead
+  int64_t entries = 0;           // entries the listing found (other pages)
+  int64_t entriesLeft = 0;       // entries not extracted yet
+  bool cancelled = false;        // the user broke the unpacking off
+  bool walkBroken = false;       // an error ended the walk through the archive before its end
+  bool entryNotWritten = false;  // an entry could not be written or was refused
 };
 
 // Incomplete: bytes were counted against an expected size and the two differ, or entries were
 // counted and some are still to extract. Also when the user broke it off, or when an error ended
 // the walk through an archive that had begun to unpack: the last entry the layer reached may be
 // cut short although every entry was counted as done, and a demo of unknown size has nothing to
-// compare against.
+// compare against. And when an entry could not be written: its file is missing, although the walk
+// went on past it.
 bool UnpackIncomplete(const UnpackTally& tally);
 
 // A demo of unknown size that unpacked to its end: its measured size is worth recording.

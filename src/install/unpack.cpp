@@ -1,8 +1,12 @@
 #include "install/unpack.h"
 
+#include <algorithm>
+
 #include "browser/pages.h"
 #include "browser/zarvo_f.h"
 #include "catalogue/catalogue_loading.h"
+#include "core/text_helpers.h"
+#include "platform/text_case.h"
 #include "ui/application.h"
 
 namespace zarvo {
@@ -18,6 +22,8 @@ constexpr ULONGLONG kMessageInterval = 30;
 constexpr int kInstallingText = 40;
 constexpr int kInText = 41;
 constexpr int kQuitQuestionText = 50;
+constexpr int kCannotDeleteText = 27;
+constexpr int kDeleteUnpackedText = 48;
 constexpr int kFileCreateError = 16;
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
@@ -41,6 +47,24 @@ bool CatalogueWritable(const std::wstring& path) {
   const DWORD attributes = GetFileAttributesW(path.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_READONLY) != 0) return false;
   return !OnCdRom(path);
+}
+
+bool HoldsAnything(const std::wstring& dir) {
+  WIN32_FIND_DATAW entry{};
+  const HANDLE search = FindFirstFileW((AddBackslash(dir) + L"*").c_str(), &entry);
+  if (search == INVALID_HANDLE_VALUE) return false;
+  bool found = false;
+  do {
+    const std::wstring name = entry.cFileName;
+    found = name != L"." && name != L"..";
+  } while (!found && FindNextFileW(search, &entry));
+  FindClose(search);
+  return found;
+}
+
+std::wstring EntryName(const RARHeaderData& header) {
+  const wchar_t* begin = header.FileName;
+  return std::wstring(begin, std::find(begin, begin + std::size(header.FileName), L'\0'));
 }
 
 }  // namespace
@@ -70,7 +94,8 @@ TUnpackForm::TUnpackForm(TForm1& main, Prompts& ask) : ui::Form(main.App()), Mai
   RAR.OnProcessData = [this](const uint8_t*, uint32_t blockSize, int64_t) { return RARProcessData(blockSize); };
   RAR.OnError = [this](int code) { RARError(code); };
   RAR.OnListFile = [this](const RARHeaderData&) { RARListFile(); };
-  RAR.OnExtract = [this](const RARHeaderData&, bool) { RARExtract(); };
+  RAR.OnExtracting = [this](const RARHeaderData& file) { RARExtracting(file); };
+  RAR.OnExtract = [this](const RARHeaderData& file, bool) { RARExtract(file); };
   Timer1.OnTimer = [this] { Timer1Timer(); };
   OnKeyDown = [this](WORD& key, ui::ShiftState shift) { FormKeyDown(key, shift); };
   OnClose = [this] { RequestClose(); };
@@ -117,6 +142,8 @@ void TUnpackForm::FormActivate() {
   }
   RAR.TargetDir = Main.DestinationDir;
   Main.RemoveReadOnly(Main.DestinationDir);
+  created_.reset();
+  if (HoldsAnything(Main.DestinationDir)) created_.emplace(Main.DestinationDir);
   Animate1.Play();
   Timer1.SetEnabled(true);
 }
@@ -184,14 +211,27 @@ void TUnpackForm::RARListFile() {
   LetMessagesRun();
 }
 
-void TUnpackForm::RARExtract() {
+void TUnpackForm::RARExtracting(const RARHeaderData& file) {
+  currentEntry_ = EntryName(file);
+  if (created_) created_->Expecting(currentEntry_);
+}
+
+void TUnpackForm::RARExtract(const RARHeaderData& file) {
+  currentEntry_ = EntryName(file);
+  if (created_) created_->Done();
   if (Tally.entries == 0) return;
   ShowPercent(EntryPercentText(Tally.entriesLeft, Tally.entries));
   --Tally.entriesLeft;
 }
 
 void TUnpackForm::RARError(int code) {
-  if (code == kFileCreateError) return;
+  // The walk goes on past an entry that cannot be written; the window names the first one when
+  // it closes, and the unpacking is incomplete.
+  if (code == kFileCreateError) {
+    if (!Tally.entryNotWritten) notWritten_ = currentEntry_;
+    Tally.entryNotWritten = true;
+    return;
+  }
   Ask.Error(RAR.ErrorMessage(code));
   RequestClose();
 }
@@ -201,11 +241,16 @@ void TUnpackForm::FormKeyDown(WORD& key, ui::ShiftState) {
   asking_ = true;
   Animate1.Stop();
   RAR.Stop = true;
+  // Before the start, the question's own message loop would run the start timer and the
+  // unpacking would begin already stopped: the start waits for the answer.
+  const bool startPending = Timer1.Enabled();
+  Timer1.SetEnabled(false);
   const bool quit = Ask.Confirm(Main.LanguageText(kQuitQuestionText));
   asking_ = false;
   if (!quit) {
     RAR.Stop = false;
     Animate1.Play();
+    Timer1.SetEnabled(startPending);
     return;
   }
   Tally.cancelled = true;
@@ -228,9 +273,26 @@ void TUnpackForm::Close() {
 
 void TUnpackForm::FormClose() {
   ShowPercent(L"100%");
+  if (Tally.entryNotWritten) {
+    const std::wstring error = TRAR::ErrorText(kFileCreateError);
+    Ask.Error(notWritten_.empty() ? error : error + L": " + notWritten_);
+  }
   if (!UnpackIncomplete(Tally)) return;
-  Main.DeleteQuestion(Main.DestinationDir);
+  OfferDeletion();
   Main.DestinationDir.clear();
+}
+
+void TUnpackForm::OfferDeletion() {
+  if (!created_) {
+    Main.DeleteQuestion(Main.DestinationDir);
+    return;
+  }
+  if (created_->Empty()) return;
+  const int texts = Main.DisplayLanguage * 100;
+  if (!Ask.Confirm(Main.LoadSpecial(texts + kDeleteUnpackedText, UpperCaseText(Main.DestinationDir)))) return;
+  created_->Remove(
+      [this](const std::wstring& file) { return Main.RemoveFile(file); },
+      [this, texts](const std::wstring& file) { Ask.Error(Main.LoadSpecial(texts + kCannotDeleteText, file)); });
 }
 
 void TUnpackForm::LetMessagesRun() {

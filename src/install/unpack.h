@@ -6,11 +6,13 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "catalogue/records.h"
 #include "core/unpack_rules.h"
 #include "install/rar_arc.h"
+#include "install/unpacked_files.h"
 #include "platform/prompts.h"
 #include "ui/animation.h"
 #include "ui/form.h"
@@ -32,7 +34,8 @@ class TUnpackForm : public ui::Form {
   void Timer1Timer();
   int RARProcessData(uint32_t blockSize);
   void RARListFile();
-  void RARExtract();
+  void RARExtracting(const RARHeaderData& file);
+  void RARExtract(const RARHeaderData& file);
   void RARError(int code);
   void FormKeyDown(WORD& key, ui::ShiftState shift);
   void FormClose();
@@ -67,6 +70,9 @@ class TUnpackForm : public ui::Form {
   // answered without costing the unpacking its speed.
   void LetMessagesRun();
   void ShowPercent(const std::wstring& text);
+  // What an incomplete unpacking offers for deletion: the whole destination when it held nothing
+  // before, else only what this unpacking created there.
+  void OfferDeletion();
 
   TForm1& Main;
   Prompts& Ask;
@@ -76,6 +82,10 @@ class TUnpackForm : public ui::Form {
   bool asking_ = false;
   bool closed_ = false;
   ULONGLONG lastMessages_ = 0;
+  std::wstring currentEntry_;  // the entry being extracted
+  std::wstring notWritten_;    // the first entry that could not be written
+  // Set when the destination held something before the unpacking: what the unpacking created.
+  std::optional<UnpackedFiles> created_;
 };
 
 }  // namespace zarvo

@@ -4,6 +4,7 @@ namespace zarvo::testing {
 
 bool ScriptedPrompts::Confirm(const std::wstring& text) {
   shown.push_back({L"confirm", text});
+  if (whileConfirming) whileConfirming(text);
   if (answers.empty()) return false;
   const bool answer = answers.front();
   answers.pop_front();

@@ -1,6 +1,7 @@
 #pragma once
 // Prompts that record what the user would have been told and answer questions from a script.
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ class ScriptedPrompts final : public Prompts {
 
   std::vector<Shown> shown;
   std::deque<bool> answers;
+  // Runs while each question is open, before it is answered: what the user's pause lets happen.
+  std::function<void(const std::wstring& question)> whileConfirming;
   std::deque<int> choices;
   std::vector<std::vector<std::wstring>> captionsShown;  // of each version question, in order
 };

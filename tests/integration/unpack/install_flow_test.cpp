@@ -101,6 +101,7 @@ TEST_F(InstallFlowTest, UpdateUnpackedIntoTheGamesFolderSaysSo) {
   const std::vector<Case> cases{
       {"whole", StoredRar(game), true},
       {"cut", StoredRar(game).substr(0, MemberOffset(game, 1) + 40), false},
+      {"an entry refused", StoredRar({game[0], {"..\\README.TXT", "read me"}}), false},
   };
   for (const Case& c : cases) {
     // The CD's folders are the test's own: CdDrive stands for the CD's root.
@@ -120,6 +121,34 @@ TEST_F(InstallFlowTest, UpdateUnpackedIntoTheGamesFolderSaysSo) {
     EXPECT_EQ(!prompts.shown.empty() && prompts.shown.back() == success, c.success) << c.what;
     EXPECT_EQ(Unpacked("GAME.EXE"), "the game") << c.what;
   }
+}
+
+TEST_F(InstallFlowTest, IncompleteUpdateOffersOnlyWhatItUnpackedForDeletion) {
+  // The game's folder: the game and a save of the reader's.
+  const std::string save = "slot 1";
+  const std::wstring savePath = target.WriteFile(L"GAME\\SAVES\\SLOT1.SAV", save);
+  target.WriteFile(L"GAME\\GAME.EXE", "version 1.0");
+  const std::vector<RarMember> patch{
+      {"GAME.EXE", "version 1.1"}, {"MAPS\\NEW\\ARENA.MAP", "arena"}, {"PATCH.TXT", std::string(500, 'p')}};
+  // Cut in the middle of the last entry's data.
+  cd.WriteFile(L"Updates\\GAME\\PATCH.RAR", StoredRar(patch).substr(0, MemberOffset(patch, 2) + 60));
+  form.CdDrive = cd.Path().substr(0, cd.Path().size() - 1);
+  Entry(form.UpdateTable, 1) = UpdateItem{L"Rally", L"1.1", L"GAME\\PATCH.RAR", L"", 2};
+  form.UpdateCount = 1;
+  form.CurrentPage = kUpdatesPage;
+  form.SelectedItem = 1;
+  form.InstallButton.SetFontColor(RGB(255, 255, 255));
+  chosen = destination;
+  prompts.answers = {true};
+  form.InstallButtonClick();
+
+  ASSERT_FALSE(prompts.shown.empty());
+  EXPECT_EQ(prompts.shown.back(), (Shown{L"confirm", form.LoadSpecial(48, DeleteQuestionPath())}));
+  EXPECT_EQ(ReadBytes(savePath), save);
+  // Written over, it was there before: it stays.
+  EXPECT_EQ(Unpacked("GAME.EXE"), "version 1.1");
+  EXPECT_EQ(GetFileAttributesW((destination + L"\\MAPS").c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(Unpacked("PATCH.TXT"), "<missing>");
 }
 
 }  // namespace

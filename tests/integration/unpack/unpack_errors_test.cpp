@@ -42,6 +42,40 @@ TEST_F(UnpackTest, ArchiveUnreadableHalfwayIsReportedAndOfferedForDeletion) {
   EXPECT_EQ(GetFileAttributesW(destination.c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
+TEST_F(UnpackTest, EntryThatCannotBeWrittenIsNamedAndLeavesTheUnpackingIncomplete) {
+  const std::vector<RarMember> members{
+      {"GAME.EXE", std::string(3000, 'g')},
+      {"..\\EVIL.TXT", "outside"},
+      {"DATA\\..\\..\\EVIL2.TXT", "outside too"},
+      {"README.TXT", "Read me first.\r\n"},
+  };
+  struct Case {
+    const char* what;
+    uint8_t page;
+  };
+  for (const Case& c : {Case{"full version: every entry counted", kFullsPage},
+                        Case{"demo of unknown size: nothing to compare", kDemosPage}}) {
+    CatalogueItem& item = Offer(c.page, members);
+    item.TypeParam = L"0";
+    // Each case into a folder of its own, empty as a new install's is.
+    destination = target.Path() + (c.page == kDemosPage ? L"DEMO" : L"FULL");
+    CreateDirectoryW(destination.c_str(), nullptr);
+    form.DestinationDir = destination;
+    prompts.shown.clear();
+    prompts.answers = {false};
+    form.ShowUnpackWindow();
+
+    EXPECT_EQ(prompts.shown, (std::vector<Shown>{{L"error", L"File create error: ..\\EVIL.TXT"},
+                                                 {L"confirm", form.LoadSpecial(11, DeleteQuestionPath())}}))
+        << c.what;
+    EXPECT_EQ(form.DestinationDir, L"") << c.what;
+    // The walk went on past them.
+    EXPECT_EQ(Unpacked("README.TXT"), members[3].data) << c.what;
+    EXPECT_EQ(ReadBytes(target.Path() + L"EVIL.TXT"), "<missing>") << c.what;
+    EXPECT_EQ(form.CatalogueFile->ReadString(L"Demo1", L"UnpackedSize", L""), L"0") << c.what;
+  }
+}
+
 TEST_F(UnpackTest, MissingArchiveIsReportedAndLeavesTheFolderChosen) {
   Offer(kDemosPage, FourFiles());
   DeleteFileW((cd.Path() + L"ITEM\\ITEM.RAR").c_str());

@@ -2,8 +2,8 @@
 // A main window with one item whose archive the test writes, a catalogue file
 // of the test's own, and an unpacking window run through its handlers:
 // activation, then the start timer's handler, which unpacks and closes the
-// window. What Label1 showed after each block and each extracted entry is kept,
-// as is every question and message.
+// window (or what the test does instead after activation). What Label1 showed after each block and each extracted entry
+// is kept, as is every question and message.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -76,12 +76,18 @@ class UnpackTest : public BrowserTest {
       onExtract(file, ok);
       afterEntry.push_back(window.Label1.Caption());
     };
-    window.RAR.OnExtracting = [&](const RARHeaderData&) {
+    const auto onExtracting = window.RAR.OnExtracting;
+    window.RAR.OnExtracting = [&, onExtracting](const RARHeaderData& file) {
       if (duringEntry) duringEntry(window, static_cast<int>(afterEntry.size()));
+      if (onExtracting) onExtracting(file);
     };
     lines = {window.PackLabel1.Caption(), window.PackLabel2.Caption(), window.PackLabel3.Caption()};
     window.FormActivate();
-    window.Timer1Timer();
+    if (afterActivation) {
+      afterActivation(window);
+    } else {
+      window.Timer1Timer();
+    }
     closed = window.Closed();
     finalPercent = window.Label1.Caption();
   }
@@ -89,6 +95,15 @@ class UnpackTest : public BrowserTest {
   std::string Unpacked(const std::string& name) const {
     std::wstring wide(name.begin(), name.end());
     return ReadBytes(destination + L"\\" + wide);
+  }
+
+  // The window's messages, its timers' included, for up to ms milliseconds or until it closed.
+  void LetMessagesRun(const TUnpackForm& window, ULONGLONG ms) {
+    const ULONGLONG end = GetTickCount64() + ms;
+    while (!window.Closed() && GetTickCount64() < end) {
+      form.App().ProcessMessages();
+      Sleep(5);
+    }
   }
 
   static void PressEsc(TUnpackForm& window) {
@@ -112,6 +127,8 @@ class UnpackTest : public BrowserTest {
   // Runs before entry n (from 0) is extracted, with the window, to press keys
   // in the middle.
   std::function<void(TUnpackForm&, int)> duringEntry;
+  // Instead of running the start timer's handler at once after activation.
+  std::function<void(TUnpackForm&)> afterActivation;
   std::vector<std::wstring> afterBlock, afterEntry, lines;
   std::wstring finalPercent;
   bool closed = false;

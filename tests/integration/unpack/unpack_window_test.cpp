@@ -4,6 +4,8 @@
 namespace zarvo::testing {
 namespace {
 
+TUnpackForm* unpacking = nullptr;
+
 const std::vector<RarMember> kFourFiles{
     {"GAME.EXE", std::string(3000, 'g')},
     {"DATA\\LEVEL1.DAT", std::string(5000, '1')},
@@ -165,6 +167,43 @@ TEST_F(UnpackTest, EscThenYesOnADemoOfUnknownSizeIsStillIncomplete) {
   EXPECT_EQ(form.DestinationDir, L"");
   // A size measured from part of the archive would mislead the next unpacking.
   EXPECT_EQ(form.CatalogueFile->ReadString(L"Demo1", L"UnpackedSize", L""), L"0");
+}
+
+TEST_F(UnpackTest, EscBeforeTheStartIsAnsweredLikeAnyOther) {
+  struct Case {
+    const char* what;
+    bool quit;
+  };
+  for (const Case& c : {Case{"Yes: broken off before anything", true}, Case{"No: the unpacking starts", false}}) {
+    CatalogueItem& demo = Offer(kDemosPage, kFourFiles);
+    demo.TypeParam = std::to_wstring(TotalSize(kFourFiles));
+    form.DestinationDir = destination;
+    prompts.shown.clear();
+    prompts.answers = {c.quit, false};
+    // The user takes longer to answer than the start delay: the window's messages run meanwhile.
+    prompts.whileConfirming = [&](const std::wstring& question) {
+      if (question == Text(50)) LetMessagesRun(*unpacking, 1000);
+    };
+    afterActivation = [&](TUnpackForm& window) {
+      unpacking = &window;
+      PressEsc(window);
+      LetMessagesRun(window, 10000);
+    };
+    form.ShowUnpackWindow();
+
+    EXPECT_TRUE(closed) << c.what;
+    if (c.quit) {
+      EXPECT_EQ(prompts.shown,
+                (std::vector<Shown>{{L"confirm", Text(50)}, {L"confirm", form.LoadSpecial(11, DeleteQuestionPath())}}))
+          << c.what;
+      EXPECT_EQ(form.DestinationDir, L"") << c.what;
+      EXPECT_EQ(Unpacked("GAME.EXE"), "<missing>") << c.what;
+    } else {
+      EXPECT_EQ(prompts.shown, (std::vector<Shown>{{L"confirm", Text(50)}})) << c.what;
+      EXPECT_EQ(form.DestinationDir, destination) << c.what;
+      for (const RarMember& member : kFourFiles) EXPECT_TRUE(Unpacked(member.name) == member.data) << member.name;
+    }
+  }
 }
 
 }  // namespace

@@ -59,6 +59,9 @@ TEST(UnpackIncomplete, SizeEntriesAndBreaksDecide) {
       {"every entry reached, the last one cut", {.entries = 4, .walkBroken = true}, true, false},
       {"an archive that could not be opened", {.walkBroken = true}, false, false},
       {"an archive that listed nothing", {}, false, false},
+      {"every entry reached, one not written", {.entries = 4, .entryNotWritten = true}, true, false},
+      {"size unknown, one entry not written", {.unpacked = 100, .entryNotWritten = true}, true, false},
+      {"only entries that could not be written", {.expected = 100, .entryNotWritten = true}, true, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(UnpackIncomplete(c.tally), c.incomplete) << c.what;

@@ -1,0 +1,33 @@
+#pragma once
+// What one unpacking created in a folder that already held something: the files and folders that
+// were not there before it, so that an unpacking that did not complete takes away its own and
+// nothing else (an update unpacks into the game's folder, beside the game and its saves). A file
+// that the unpacking wrote over was there before and stays.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zarvo {
+
+class UnpackedFiles {
+ public:
+  explicit UnpackedFiles(std::wstring destination);
+
+  // Before an entry is written, with its name as the archive gives it: which of its path is new.
+  void Expecting(const std::wstring& entryName);
+  // After that entry: what is there now of what was new is this unpacking's.
+  void Done();
+
+  bool Empty() const { return files_.empty() && folders_.empty(); }
+  // The files, then the folders that are empty then, deepest first. removeFile answers whether
+  // the file is gone; those that are not go to cannotRemove.
+  void Remove(const std::function<bool(const std::wstring&)>& removeFile,
+              const std::function<void(const std::wstring&)>& cannotRemove) const;
+
+ private:
+  std::wstring base_;                  // the destination with a trailing backslash
+  std::vector<std::wstring> pending_;  // new paths of the entry being written, outermost first
+  std::vector<std::wstring> files_, folders_;
+};
+
+}  // namespace zarvo
