@@ -125,5 +125,16 @@ TEST_F(ProcessTreeWaitTest, AProgramThatNeedsRightsIsStartedThroughTheShellsRuna
   EXPECT_TRUE(trace.Runs().empty());
 }
 
+// The menu itself asks for nothing beyond the user's rights: Windows would otherwise guess from
+// its installs that it is a setup program and ask for administrator rights at every start.
+TEST(MenuManifest, AsksToRunWithTheUsersOwnRights) {
+  const HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
+  ASSERT_NE(found, nullptr);
+  const char* text = static_cast<const char*>(LockResource(LoadResource(nullptr, found)));
+  const std::string manifest(text, SizeofResource(nullptr, found));
+  EXPECT_NE(manifest.find("<requestedExecutionLevel level=\"asInvoker\" uiAccess=\"false\"/>"), std::string::npos)
+      << manifest;
+}
+
 }  // namespace
 }  // namespace zarvo
