@@ -79,7 +79,7 @@ WaitFigures MeasureWait(HWND window, bool painting, Wait wait) {
 
 // The wait as the original loop does it: read the exit code, handle messages, read again.
 void BusyWait(const std::wstring& program) {
-  const StartedProcess process = StartProgram(L"\"" + program + L"\"", L"", SW_SHOWNORMAL);
+  const StartedProcess process = StartProgram({program, L""}, L"", SW_SHOWNORMAL);
   DWORD code = STILL_ACTIVE;
   while (GetExitCodeProcess(process.Handle(), &code) && code == STILL_ACTIVE) ProcessPendingMessages();
 }
@@ -155,7 +155,7 @@ int wmain(int argc, wchar_t** argv) {
 
     DeleteFileW(trace.c_str());
     start = Now();
-    if (!StartProgram(L"\"" + game + L"\"", work + L"Game Folder", SW_SHOWNORMAL).Started()) return 4;
+    if (!StartProgram({game, L""}, work + L"Game Folder", SW_SHOWNORMAL).Started()) return 4;
     started = TracedStarts(trace, 1);
     if (started.empty()) {
       std::fprintf(stderr, "CreateProcess started nothing\n");

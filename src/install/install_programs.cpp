@@ -14,9 +14,9 @@ void TForm1::InstallByBatch(const CatalogueItem& item) {
   const std::wstring pif = TempDir + L"INSTALL.PIF";
   // The command interpreter reads a batch file in the OEM code page: written so, a Czech or
   // Turkish folder or item name reaches the installer and WRITEINI as it stands in the catalogue.
-  WriteWholeFile(batch, EncodeLines(InstallBatchLines({CdDrive, item.InstallDir, item.InstallName, item.Name,
-                                                       item.TypeParam}),
-                                    GetOEMCP()));
+  WriteWholeFile(batch,
+                 EncodeLines(InstallBatchLines({CdDrive, item.InstallDir, item.InstallName, item.Name, item.TypeParam}),
+                             GetOEMCP()));
   CopyFileW((CdDrive + L"\\ZARVO\\INSTALL.PIF").c_str(), pif.c_str(), FALSE);
   WaitExec(batch, SW_SHOWNORMAL);
   DeleteFileW(batch.c_str());
@@ -29,10 +29,13 @@ void TForm1::InstallByCopy(CatalogueItem& item) {
   ProcessPendingMessages();
   item.InstalledDir = DestinationDir;
   App().SetCursor(LoadCursorW(nullptr, IDC_WAIT));
-  CopyFolder(Handle(), item.InstallDir, item.InstalledDir);
+  const bool copied = CopyFolder(Handle(), item.InstallDir, item.InstalledDir);
   App().SetCursor(nullptr);
   ClearReadOnlyFlag(item.InstalledDir);
-  Ask.Inform(L"Hotovo...");
+  if (copied)
+    Ask.Inform(L"Hotovo...");
+  else
+    Ask.Error(L"Can't copy " + item.InstallDir + L" to " + item.InstalledDir);
 }
 
 void TForm1::ClearReadOnlyFlag(const std::wstring& dir) {
@@ -74,6 +77,9 @@ void TForm1::InstallUpdateProgram(const UpdateItem& update) {
   const std::wstring copy = AddBackslash(DestinationDir) + file.substr(slash + 1);
   // The update program works on the game in its own folder, where it is run from.
   if (CopyFileW(file.c_str(), copy.c_str(), FALSE)) {
+    // A copy keeps the CD's read-only attribute, which would keep it from being deleted below and
+    // from being copied over at the next install.
+    SetFileAttributesW(copy.c_str(), GetFileAttributesW(copy.c_str()) & ~FILE_ATTRIBUTE_READONLY);
     WaitExec(copy, SW_SHOWNORMAL);
     DeleteFileW(copy.c_str());
   }

@@ -9,11 +9,10 @@
 namespace zarvo {
 namespace {
 
-// The program of a command line, quoted, and its own folder to work in.
-StartedProcess Start(const std::wstring& command, int show) {
-  const CommandParts parts = SplitCommand(command, FileExists);
+// The program of a command line, in its own folder to work in.
+StartedProcess Start(const CommandParts& parts, int show, Follow follow) {
   const std::wstring folder = FolderPart(parts.program);
-  return StartProgram(ProcessCommandLine(parts), folder.empty() ? L"C:\\" : folder, show);
+  return StartProgram(parts, folder.empty() ? L"C:\\" : folder, show, follow);
 }
 
 HCURSOR Hourglass() { return LoadCursorW(nullptr, IDC_WAIT); }
@@ -24,8 +23,12 @@ bool TForm1::WaitExec(const std::wstring& command, int show) {
   if (command.empty()) return false;
   MinimalizeScreen();
   App().SetCursor(Hourglass());
-  const StartedProcess process = Start(command, show);
-  if (process.Started()) process.WaitWithMessages();
+  const CommandParts parts = SplitCommand(command, FileExists);
+  const StartedProcess process = Start(parts, show, Follow::WithChildren);
+  // Where a setup program's own work runs: beside it, on the CD, in the temporary and the Windows
+  // folder. What it leaves running elsewhere as it ends is the game it installed.
+  if (process.Started())
+    process.WaitWithMessages({FolderPart(parts.program), CdDrive.empty() ? L"" : CdDrive + L"\\", TempDir, WindowsDir});
   App().SetCursor(nullptr);
   return process.Started();
 }
@@ -33,7 +36,7 @@ bool TForm1::WaitExec(const std::wstring& command, int show) {
 bool TForm1::NormalExec(const std::wstring& command, int show) {
   if (command.empty()) return false;
   MinimalizeScreen();
-  const bool started = Start(command, show).Started();
+  const bool started = Start(SplitCommand(command, FileExists), show, Follow::ProgramOnly).Started();
   if (UpperCase(command).find(L".HTM") != std::wstring::npos) ShellExec(command, show);
   return started;
 }

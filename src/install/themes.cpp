@@ -5,13 +5,18 @@
 #include "platform/process.h"
 
 namespace zarvo {
+namespace {
+
+constexpr int kInstallThemeHereText = 37;
+
+}  // namespace
 
 void TForm1::InstallTheme() {
   const ThemeItem& theme = Entry(ThemeTable, SelectedItem);
   if (theme.InstallName.find(L".exe") != std::wstring::npos) {
     NormalExec(theme.InstallDir + L"\\" + theme.InstallName, SW_SHOWNORMAL);
   } else if (!ThemesDir.empty()) {
-    if (!Ask.Confirm(LoadSpecial(37, ThemesDir))) return;
+    if (!Ask.Confirm(LoadSpecial(DisplayLanguage * 100 + kInstallThemeHereText, ThemesDir))) return;
     CopyFolder(Handle(), theme.InstallDir, ThemesDir);
     MinimalizeScreen();
     ShellVerb(Handle(), L"OPEN", ThemesDir + L"\\" + theme.InstallName, L"", L"", SW_SHOWNORMAL);

@@ -7,8 +7,8 @@
 namespace zarvo {
 
 std::string ReadWholeFile(const std::wstring& path) {
-  const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE file =
+      CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) throw FileError(L"Cannot open file \"" + path + L"\".");
   std::string content;
   char block[65536];
@@ -64,10 +64,10 @@ int64_t FileSizeOf(const std::wstring& name) {
   return (static_cast<int64_t>(found.nFileSizeHigh) << 32) | found.nFileSizeLow;
 }
 
-void CopyFolder(HWND owner, const std::wstring& source, const std::wstring& destination) {
-  constexpr size_t kShellPathLimit = 127;
+bool CopyFolder(HWND owner, const std::wstring& source, const std::wstring& destination) {
+  // The shell copies nothing and reports success for a pattern without matches.
+  if (!IsDirectory(source)) return false;
   const std::wstring pattern = source + L"\\*.*";
-  if (pattern.size() > kShellPathLimit || destination.size() > kShellPathLimit) return;
   // The shell wants lists ending in two NULs.
   std::vector<wchar_t> from(pattern.begin(), pattern.end()), to(destination.begin(), destination.end());
   from.insert(from.end(), 2, L'\0');
@@ -79,8 +79,9 @@ void CopyFolder(HWND owner, const std::wstring& source, const std::wstring& dest
   operation.pTo = to.data();
   operation.fFlags = FOF_NOCONFIRMATION | FOF_SILENT | FOF_NOCONFIRMMKDIR;
   const HCURSOR previous = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
-  SHFileOperationW(&operation);
+  const int failed = SHFileOperationW(&operation);
   SetCursor(previous ? previous : LoadCursorW(nullptr, IDC_ARROW));
+  return failed == 0 && !operation.fAnyOperationsAborted;
 }
 
 std::wstring GetEnvVar(const std::wstring& name) {

@@ -42,9 +42,9 @@ bool FolderExists(const std::wstring& path);
 bool IsDirectory(const std::wstring& path);
 // Size of the first directory entry matching the name (hidden and system ones too), or -1.
 int64_t FileSizeOf(const std::wstring& name);
-// Copies everything in source into destination without questions or progress window;
-// the shell reports its own errors. Paths longer than the old shell's 127 characters are refused.
-void CopyFolder(HWND owner, const std::wstring& source, const std::wstring& destination);
+// Copies everything in source into destination without questions or progress window; the shell
+// reports its own errors. False when anything was not copied.
+bool CopyFolder(HWND owner, const std::wstring& source, const std::wstring& destination);
 // Value of an environment variable, empty when unset.
 std::wstring GetEnvVar(const std::wstring& name);
 

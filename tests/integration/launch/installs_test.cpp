@@ -25,9 +25,9 @@ TEST_F(InstallsTest, BatchFileRunsTheDosInstallerAndWriteiniInTheOemCodePageAndI
   item.TypeParam = L"ECHO Hotovo";
   // The installer keeps a copy of the batch file that runs it, so the test can read its bytes.
   const std::wstring kept = games.Path() + L"kept.bat";
-  cd.WriteFile(L"DEMOS\\Château\\INSTALL.BAT",
-               "@COPY \"" + std::string(form.TempDir.begin(), form.TempDir.end()) + "INSTALL.BAT\" \"" +
-                   std::string(kept.begin(), kept.end()) + "\" >NUL\r\n");
+  cd.WriteFile(L"DEMOS\\Château\\INSTALL.BAT", "@COPY \"" + std::string(form.TempDir.begin(), form.TempDir.end()) +
+                                                   "INSTALL.BAT\" \"" + std::string(kept.begin(), kept.end()) +
+                                                   "\" >NUL\r\n");
   cd.WriteFile(L"ZARVO\\INSTALL.PIF", "pif");
   const std::wstring writeini = testing::PlaceKitProgram(cd, L"ZARVO\\WRITEINI.EXE");
 
@@ -56,7 +56,8 @@ TEST_F(InstallsTest, UpdateOfMethodZeroRunsFromTheCd) {
 }
 
 TEST_F(InstallsTest, UpdateOfMethodOneRunsInTheGamesFolderAndIsRemovedAfterwards) {
-  testing::PlaceKitProgram(cd, L"Updates\\MINERS\\MINER102.EXE");
+  const std::wstring onCd = testing::PlaceKitProgram(cd, L"Updates\\MINERS\\MINER102.EXE");
+  SetFileAttributesW(onCd.c_str(), FILE_ATTRIBUTE_READONLY);  // as files on a CD are
   const std::wstring game = games.Path() + L"Star Miners";
   CreateDirectoryW(game.c_str(), nullptr);
   const testing::EnvironmentValue runs(L"ZARVO_KIT_RUN_MS", L"300");
@@ -69,6 +70,15 @@ TEST_F(InstallsTest, UpdateOfMethodOneRunsInTheGamesFolderAndIsRemovedAfterwards
   EXPECT_EQ(trace.Runs()[0].folder, game);
   EXPECT_FALSE(FileExists(game + L"\\MINER102.EXE"));
   EXPECT_EQ(app.Cursor(), nullptr);
+
+  // Regression: the copy kept the CD's read-only attribute, so it stayed in the game's folder and
+  // the next install could not copy over it and ran nothing.
+  trace.Clear();
+  form.InstallUpdateProgram(UpdateItem{L"Star Miners", L"1.02", L"MINERS\\MINER102.EXE", L"", 1});
+  ASSERT_EQ(trace.Runs().size(), 1u) << "the second install ran nothing";
+  EXPECT_TRUE(trace.Runs()[0].ended);
+  EXPECT_FALSE(FileExists(game + L"\\MINER102.EXE"));
+  SetFileAttributesW(onCd.c_str(), FILE_ATTRIBUTE_NORMAL);
 
   form.ShowDestination = [&](TForm3&) { form.DestinationDir.clear(); };  // cancelled
   form.InstallUpdateProgram(UpdateItem{L"Star Miners", L"1.02", L"MINERS\\MINER102.EXE", L"", 1});
@@ -100,6 +110,34 @@ TEST_F(InstallsTest, CopyInstallCopiesTheFolderClearsReadOnlyAndSaysDone) {
   form.InstallByCopy(cancelled);
   EXPECT_EQ(cancelled.InstalledDir, L"");
   EXPECT_TRUE(prompts.shown.empty());
+}
+
+// Regression: the copy passed over folders whose path was longer than 127 characters, and said
+// "Hotovo..." all the same; a copy that fails now says so.
+TEST_F(InstallsTest, CopyInstallCopiesLongPathsAndReportsACopyThatFailed) {
+  const std::wstring deep = L"FULL\\" + std::wstring(60, L'R') + L"\\" + std::wstring(60, L'S');
+  CatalogueItem item;
+  item.InstallDir = form.CdDrive + L"\\" + deep;
+  ASSERT_GT(item.InstallDir.size() + 4, 127u);
+  cd.WriteFile(deep + L"\\RANGER.EXE", "ranger");
+  const std::wstring target = games.Path() + std::wstring(70, L'T') + L"\\" + std::wstring(60, L'U');
+  ASSERT_GT(target.size(), 127u);
+  form.ShowDestination = [&](TForm3&) {  // the dialog makes the folder it confirms
+    CreateDirectoryW(target.substr(0, target.rfind(L'\\')).c_str(), nullptr);
+    CreateDirectoryW(target.c_str(), nullptr);
+    form.DestinationDir = target;
+  };
+  form.InstallByCopy(item);
+  EXPECT_TRUE(FileExists(target + L"\\RANGER.EXE"));
+  EXPECT_EQ(prompts.shown, (std::vector<testing::Shown>{{L"inform", L"Hotovo..."}}));
+
+  prompts.shown.clear();
+  CatalogueItem missing;
+  missing.InstallDir = form.CdDrive + L"\\FULL\\GONE";
+  form.ShowDestination = [&](TForm3&) { form.DestinationDir = games.Path() + L"Gone"; };
+  form.InstallByCopy(missing);
+  EXPECT_EQ(prompts.shown, (std::vector<testing::Shown>{
+                               {L"error", L"Can't copy " + missing.InstallDir + L" to " + games.Path() + L"Gone"}}));
 }
 
 TEST_F(InstallsTest, SearchTreeFindsTheFirstFolderWithTheNameAndExactSize) {

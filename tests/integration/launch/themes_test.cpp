@@ -58,9 +58,24 @@ TEST_F(ThemesTest, InstalledThemesProgramGetsTheCopyAfterYes) {
   testing::AssociateWithKit(L".theme", L"open");
   form.ThemesDir = games.Path() + L"Plus\\Themes";
 
-  prompts.answers = {false};
-  form.InstallTheme();
-  EXPECT_EQ(prompts.shown, (std::vector<testing::Shown>{{L"confirm", form.LoadSpecial(37, form.ThemesDir)}}));
+  // Regression: the question was always the English one, and empty before a language was chosen.
+  const struct {
+    int language;
+    std::wstring question;
+  } languages[] = {
+      {0, L"Do you want to install in " + form.ThemesDir + L" ?"},
+      {1, L"Chcete instalovat do adresáře " + form.ThemesDir + L"?"},
+      {5, L"Möchten Sie in " + form.ThemesDir + L" installieren?"},
+      {10, L"Chcete instalovat do adresáře " + form.ThemesDir + L"?"},  // not chosen yet: Czech
+  };
+  for (const auto& l : languages) {
+    form.DisplayLanguage = l.language;
+    prompts.shown.clear();
+    prompts.answers = {false};
+    form.InstallTheme();
+    EXPECT_EQ(prompts.shown, (std::vector<testing::Shown>{{L"confirm", l.question}})) << l.language;
+  }
+  form.DisplayLanguage = 0;
   EXPECT_FALSE(FileExists(form.ThemesDir + L"\\Rally Fever.Theme"));
 
   prompts.answers = {true};

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "../launch/kit_support.h"
 #include "uninstall_fixture.h"
 
 namespace zarvo::testing {
@@ -205,6 +206,43 @@ TEST_F(UninstallFlowTest, ASectionItemKeepsItsCommandListAndTestFileItemsStayRun
   form.SetInstalledPage();
   EXPECT_EQ(form.InstalledCount, 0);
   EXPECT_FALSE(Settings().ValueExists(L"CD0598", L"Rally"));
+}
+
+// An uninstaller that runs from a copy of itself, so that its own file can go with the folder:
+// its first process ends at once, and the copy in the temporary folder removes the game a moment
+// later. The flow goes on once the copy ended, without another click: the flags, the command
+// list, the question about what was left and the page's refresh.
+TEST_F(UninstallFlowTest, AnUninstallerThatHandsOverToItsCopyIsFollowedToItsEnd) {
+  const std::wstring dir = Installed(L"Zaba Skok");
+  const std::string program(dir.begin(), dir.end());  // the scratch folders' paths are ASCII
+  const std::wstring copy =
+      PlaceKitProgram(windows, L"~nsu.tmp\\Au_.exe", {"run-ms=700", "delete=" + program + "\\GAME.EXE"});
+  const std::wstring uninstaller = PlaceKitProgram(games, L"Zaba Skok\\Uninstall Zaba.exe",
+                                                   {"hand-over=" + std::string(copy.begin(), copy.end()), "run-ms=0"});
+  RegKey::Create(HKEY_CURRENT_USER, L"Software\\Kvak Studio\\Zaba Skok");
+  CatalogueItem& demo = Entry(form.DemoTable, 1);
+  demo.Name = L"Zaba Skok";
+  demo.ShortName = L"Zaba Skok";
+  demo.GameName = L"GAME.EXE";
+  demo.InstallType = 5;
+  demo.InstalledDir = dir;
+  demo.UnInstallName = L"\"" + uninstaller + L"\"";
+  demo.Uninstall = L"RUDSoftware\\Kvak Studio";
+  demo.NotInstalled = false;
+  demo.CanUninstall = demo.CanRun = true;
+  demo.CD = 1;
+  form.DemoCount = 1;
+  form.CurrentPage = kDriversPage;  // a page whose filler leaves the item alone
+  prompts.answers = {true};
+  form.UninstallProc(demo);
+
+  EXPECT_TRUE(demo.NotInstalled) << "the flow took the uninstaller's first process for the whole uninstall";
+  EXPECT_FALSE(demo.CanUninstall);
+  EXPECT_FALSE(demo.CanRun);
+  EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, L"Software\\Kvak Studio")) << "the command list did not run";
+  ASSERT_EQ(prompts.shown.size(), 1u) << "no question about what the uninstaller left";
+  EXPECT_NE(prompts.shown[0].text.find(UpperCase(dir)), std::wstring::npos) << prompts.shown[0].text;
+  EXPECT_FALSE(DirectoryExists(dir));
 }
 
 TEST_F(UninstallFlowTest, TheTwoPetDemosLookAgainAtTheDemosSharingTheirInstaller) {
