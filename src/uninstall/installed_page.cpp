@@ -1,6 +1,7 @@
 // The Installed page: everything the menus of all issues installed, as far as the settings file
 // records it and the program is still on disk.
 #include <map>
+#include <optional>
 
 #include "browser/colours.h"
 #include "browser/pages.h"
@@ -9,6 +10,7 @@
 #include "install/install_traces.h"
 #include "platform/files.h"
 #include "platform/text_case.h"
+#include "uninstall/cd_run_records.h"
 #include "uninstall/installed_page_rules.h"
 
 namespace zarvo {
@@ -43,6 +45,21 @@ struct IssueRecords {
   std::map<std::wstring, SectionValues> sections;  // by section name as the file spells it
   std::vector<RecordRef> records;                  // sorted
 };
+
+// The install type that the catalogue of the CD in the drive gives the item of a record of its own
+// issue, when it lists that item.
+std::optional<int> CatalogueType(const TForm1& form, const std::wstring& name, const std::wstring& id) {
+  if (UpperCaseText(id) != UpperCaseText(form.CdId)) return std::nullopt;
+  const auto find = [&name](const auto& table, int32_t count) -> std::optional<int> {
+    for (int32_t n = 1; n <= count; ++n)
+      if (UpperCaseText(Entry(table, n).Name) == UpperCaseText(name)) return Entry(table, n).InstallType;
+    return std::nullopt;
+  };
+  if (auto type = find(form.DemoTable, form.DemoCount)) return type;
+  if (auto type = find(form.ReaderTable, form.ReaderCount)) return type;
+  if (auto type = find(form.FullTable, form.FullCount)) return type;
+  return find(form.ExtraTable, form.ExtraCount);
+}
 
 IssueRecords RecordsOfAllIssues(const IniFile& settings) {
   IssueRecords all;
@@ -85,8 +102,14 @@ bool FillEntry(CatalogueItem& entry, const TForm1& form, const RecordRef& record
   entry.RegUninstall = field(2);
   if (id == kFirstIssueId && entry.UnInstallName.empty())
     entry.UnInstallName = RegistryUninstallCommand(entry.RegUninstall);
-  // The install type chooses the uninstall method: the uninstaller, or the folder deleted.
-  entry.InstallType = entry.UnInstallName.empty() ? kUnpackToChosenDir : kUninstallEntry;
+  // The install type chooses the uninstall method: the command list alone, the uninstaller, or
+  // the folder deleted.
+  if (IsCdRunRecord(fields, CatalogueType(form, name, id))) {
+    entry.InstallType = kRunsFromCd;
+    entry.TypeParam = ProgramFileOf(entry);
+  } else {
+    entry.InstallType = entry.UnInstallName.empty() ? kUnpackToChosenDir : kUninstallEntry;
+  }
   if (entry.InstalledDir.empty() || !FileExists(ProgramFileOf(entry))) {
     // The program has gone: so has the record.
     for (const wchar_t* suffix : {L"", L"_", L"__"}) settings.DeleteKey(record.section, name + suffix);

@@ -4,11 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "platform/entry_place.h"
+
 namespace zarvo {
 
-// Deletes a file; a read-only, hidden or system one too (its attributes are reset first). True
-// when the file is gone.
+// Deletes a file; a read-only, hidden or system one too (its attributes are reset first). A
+// Windows link goes as a link; a file that leads elsewhere stays (false), as deleting it would
+// delete what it points to. True when the file is gone.
 bool DeleteFileForcibly(const std::wstring& path);
+
+// Removes folder (with or without its trailing backslash) when it holds nothing but the marker
+// file MsCreate.Dir that installers leave in the folders they create (deleted first). A folder
+// that leads elsewhere is left as it is, marker included.
+void RemoveEmptyFolder(const std::wstring& folder);
 
 class TreeDeletion {
  public:
@@ -17,7 +25,9 @@ class TreeDeletion {
   TreeDeletion(const std::vector<std::wstring>& guardedFolders, std::function<void(const std::wstring&)> undeletable);
 
   // folder ends with a backslash. A refused folder is skipped with everything in it; a linked
-  // folder is removed as a link and never entered. Otherwise its files go first, then its
+  // folder is never entered, and removed as a link where the system can (Windows' links; Wine's
+  // Unix links stay). A file that leads elsewhere stays and is told like one that cannot be
+  // deleted. Otherwise its files go first, then its
   // subfolders depth first, then the folder itself if it has become empty.
   void DeleteContent(const std::wstring& folder) const;
 
@@ -25,6 +35,8 @@ class TreeDeletion {
   bool Refuses(const std::wstring& folder) const;
 
  private:
+  void DeleteFolder(const std::wstring& folder, EntryPlace place) const;
+
   std::vector<std::wstring> guarded_;
   std::function<void(const std::wstring&)> undeletable_;
 };

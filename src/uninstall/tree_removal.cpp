@@ -26,8 +26,6 @@ class Hourglass {
   ui::Application& application_;
 };
 
-constexpr wchar_t kCreationMarker[] = L"MsCreate.Dir";
-
 // The literal name too: a 64-bit Windows gives a 32-bit program the "(x86)" folder.
 std::vector<std::wstring> GuardedFolders(const TForm1& form) {
   return {L"C:\\PROGRAM FILES", form.ProgramFilesDir, form.WindowsDir};
@@ -57,17 +55,7 @@ void TForm1::DeleteEmptyBranch(const std::wstring& dir) {
   std::wstring path = dir;
   while (path.size() > 3) {
     path = AddBackslash(path);
-    if (guards.Refuses(path)) {
-      path = GetParentDir(path);
-      continue;
-    }
-    const std::wstring marker = path + kCreationMarker;
-    if (FileExists(marker)) {
-      SetFileAttributesW(marker.c_str(), FILE_ATTRIBUTE_ARCHIVE);
-      DeleteFileW(marker.c_str());
-    }
-    // A link is never empty in this sense: removing it would take away what it points to.
-    if (!IsLinkedFolder(path)) RemoveDirectoryW(path.substr(0, path.size() - 1).c_str());
+    if (!guards.Refuses(path)) RemoveEmptyFolder(path);
     path = GetParentDir(path);
   }
 }

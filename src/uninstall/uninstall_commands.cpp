@@ -5,6 +5,7 @@
 #include "install/install_traces.h"
 #include "platform/registry.h"
 #include "uninstall/registry_cleanup.h"
+#include "uninstall/tree_deletion.h"
 #include "uninstall/uninstall_commands_rules.h"
 
 namespace zarvo {
@@ -19,10 +20,7 @@ void DeleteEmptyFoldersBelow(const std::wstring& top, std::wstring dir) {
   for (;;) {
     const std::wstring folder = UpperCase(AddBackslash(dir));
     if (folder.size() <= stop.size() || folder.rfind(stop, 0) != 0) return;
-    const std::wstring marker = AddBackslash(dir) + L"MsCreate.Dir";
-    SetFileAttributesW(marker.c_str(), FILE_ATTRIBUTE_ARCHIVE);
-    DeleteFileW(marker.c_str());
-    RemoveDirectoryW(dir.c_str());
+    RemoveEmptyFolder(dir);
     dir = ParentDir(dir);
   }
 }
@@ -53,7 +51,7 @@ void TForm1::RunUninstallCommands(const std::wstring& list, const std::wstring& 
           DeleteEmptyFoldersBelow(command.branchTop, ParentDir(command.path));
         }
         break;
-      case CommandAction::DeleteShortcut: DeleteFileW(command.path.c_str()); break;
+      case CommandAction::DeleteShortcut: DeleteFileForcibly(command.path); break;
       case CommandAction::DeleteRegistryKey:
         debugNote(DeleteKeyTree(root, command.key), L"Reg Key not deleted...");
         break;
@@ -66,7 +64,7 @@ void TForm1::RunUninstallCommands(const std::wstring& list, const std::wstring& 
       case CommandAction::RemoveGroup:
         DeleteKeyValue(HKEY_CURRENT_USER, kGroupMapKey, command.value);
         DeleteKeyValue(HKEY_CURRENT_USER, kGroupsKey, command.path);
-        DeleteFileW(command.path.c_str());
+        DeleteFileForcibly(command.path);
         break;
       case CommandAction::RemoveStartFolder: RemoveStartFolder(command.path); break;
       case CommandAction::RunUninstallEntry:

@@ -5,6 +5,7 @@
 #include "browser/pages.h"
 #include "browser/zarvo_f.h"
 #include "core/text_helpers.h"
+#include "platform/entry_place.h"
 #include "platform/files.h"
 #include "uninstall/installed_page_rules.h"
 
@@ -68,7 +69,7 @@ void TForm1::UninstallProc(CatalogueItem& item) {
       WaitExec(item.InstalledDir + L"\\SETUP.EXE /U", SW_SHOWNORMAL);
       if (!FileExists(item.InstalledDir + L"\\SETUP.EXE")) {
         RemoveStartFolder(L"Sierra");
-        RemoveDirectoryW(item.InstalledDir.c_str());
+        RemoveFolderIfEmpty(item.InstalledDir);
       }
       break;
     default:

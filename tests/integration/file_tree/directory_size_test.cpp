@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include "folder_link.h"
 #include "scratch.h"
+#include "test_link.h"
 
 namespace zarvo::testing {
 namespace {
@@ -41,7 +41,7 @@ TEST(DirectorySize, CountsEveryFileBelowButNothingBehindALink) {
   SetFileAttributesW(hidden.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_READONLY);
   tree.WriteFile(L"Data\\EMPTY.DAT");
   outside.WriteFile(L"Big\\BIG.DAT", std::string(5000, 'b'));
-  const FolderLink link(tree.Path() + L"Data\\Elsewhere", outside.Path() + L"Big");
+  const TestLink link(LinkKind::Folder, tree.Path() + L"Data\\Elsewhere", outside.Path() + L"Big");
   ASSERT_TRUE(link.Made());
   // With and without the trailing backslash.
   EXPECT_EQ(DirectorySize(tree.Path()), 1234);

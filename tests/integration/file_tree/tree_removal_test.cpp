@@ -1,9 +1,10 @@
 // Deleting files and trees as the uninstall flow does, on the real file system.
+#include <cstdio>
 #include <string>
 #include <vector>
 
-#include "folder_link.h"
 #include "platform/text_case.h"
+#include "test_link.h"
 #include "tree_fixture.h"
 
 namespace zarvo::testing {
@@ -85,19 +86,85 @@ TEST_F(TreeTest, GuardedFoldersStayInEverySpelling) {
   EXPECT_FALSE(Exists(windows.Path() + L"Sub"));
 }
 
-TEST_F(TreeTest, LinkedFoldersAreNeverEntered) {
-  ScratchFolder outside;
-  const std::wstring kept = outside.WriteFile(L"Saves\\SLOT1.SAV", "precious");
-  work.WriteFile(L"Game\\GAME.EXE");
-  const FolderLink link(work.Path() + L"Game\\Saves", outside.Path() + L"Saves");
-  ASSERT_TRUE(link.Made());
+std::string Bytes(const std::wstring& path) {
+  std::string bytes;
+  const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return "(missing)";
+  char buffer[4096];
+  DWORD got = 0;
+  while (ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0) bytes.append(buffer, got);
+  CloseHandle(file);
+  return bytes;
+}
 
-  form.RemoveTree(work.Path() + L"Game\\Saves\\");
-  EXPECT_TRUE(Exists(kept));
-  form.RemoveTree(work.Path() + L"Game\\");
-  EXPECT_TRUE(Exists(kept));
-  EXPECT_FALSE(Exists(work.Path() + L"Game\\GAME.EXE"));
+// A game folder holding a link to a file, to a folder and to an empty folder outside, and a
+// junction where the system makes one: every way of deleting it leaves what they point to.
+class LinkedTreeTest : public TreeTest {
+ protected:
+  LinkedTreeTest()
+      : fileLink(LinkKind::File, game + L"SETUP.CFG", outside.WriteFile(L"Mine\\LETTER.DOC", "dear reader")),
+        folderLink(LinkKind::Folder, game + L"Saves", MakeFolderWith(L"Saves\\SLOT1.SAV", "precious")),
+        emptyLink(LinkKind::Folder, game + L"Cache", MakeFolder(outside.Path() + L"Empty")),
+        junction(LinkKind::Junction, game + L"Music", MakeFolderWith(L"Music\\TRACK1.WAV", "song")) {}
+
+  void SetUp() override {
+    ASSERT_TRUE(fileLink.Made());
+    ASSERT_TRUE(folderLink.Made());
+    ASSERT_TRUE(emptyLink.Made());
+    // Wine 8 sets no reparse point (ERROR_NOT_SUPPORTED): there the junction is tried on Windows only.
+    if (!junction.Made()) std::printf("no junction made here: that case is left out\n");
+  }
+
+  std::wstring MakeFolderWith(const std::wstring& file, const std::string& content) const {
+    outside.WriteFile(file, content);
+    return outside.Path() + file.substr(0, file.find(L'\\'));
+  }
+
+  void ExpectTargetsAsBefore(const char* how) const {
+    EXPECT_EQ(Bytes(outside.Path() + L"Mine\\LETTER.DOC"), "dear reader") << how;
+    EXPECT_EQ(Bytes(outside.Path() + L"Saves\\SLOT1.SAV"), "precious") << how;
+    EXPECT_EQ(Bytes(outside.Path() + L"Music\\TRACK1.WAV"), "song") << how;
+    EXPECT_TRUE(Exists(outside.Path() + L"Empty")) << how;
+  }
+
+  // The links that stay: under Wine every one (the system would delete through them), on
+  // Windows none.
+  std::vector<Shown> FileLinkMessage() const {
+    if (fileLink.RemovableAsLink()) return {};
+    return {{L"error", L"Can''t delete file " + fileLink.Path() + L"!"}};
+  }
+
+  ScratchFolder outside;
+  const std::wstring game = MakeFolder(work.Path() + L"Game") + L"\\";
+  const std::wstring program = work.WriteFile(L"Game\\GAME.EXE", "exe");
+  TestLink fileLink, folderLink, emptyLink, junction;
+};
+
+TEST_F(LinkedTreeTest, RemoveTreeAndTheLeftoverDeletionNeverDeleteThroughALink) {
+  form.RemoveTree(game + L"Saves\\");
+  form.RemoveTree(game + L"Cache");
+  form.DeleteEmptyBranch(game + L"Cache");
+  ExpectTargetsAsBefore("the links themselves");
   EXPECT_TRUE(prompts.shown.empty());
+
+  form.RemoveTree(game);
+  ExpectTargetsAsBefore("the tree");
+  EXPECT_FALSE(Exists(program));
+  EXPECT_EQ(prompts.shown, FileLinkMessage());
+  EXPECT_EQ(Exists(fileLink.Path()), !fileLink.RemovableAsLink());
+
+  prompts.shown.clear();
+  prompts.answers = {true};
+  work.WriteFile(L"Game\\SAVE.DAT", "left behind");
+  form.OfferLeftovers(game);
+  ExpectTargetsAsBefore("the leftovers");
+  EXPECT_FALSE(Exists(game + L"SAVE.DAT"));
+}
+
+TEST_F(LinkedTreeTest, FileCommandsLeaveWhatALinkPointsTo) {
+  EXPECT_EQ(form.RemoveFile(fileLink.Path()), fileLink.RemovableAsLink());
+  form.RunUninstallCommands(L"FGSETUP.CFG;F" + fileLink.Path(), work.Path() + L"Game");
+  ExpectTargetsAsBefore("the commands");
 }
 
 TEST_F(TreeTest, DeleteEmptyBranchClimbsToTheFirstFolderThatHoldsSomething) {
@@ -141,8 +208,8 @@ TEST_F(TreeTest, DeleteQuestionAsksAboutExistingFoldersOnly) {
   EXPECT_TRUE(Exists(file));
   form.DeleteQuestion(work.Path() + L"Game");
   EXPECT_FALSE(Exists(work.Path() + L"Game"));
-  const std::wstring question = L"Would you like to delete all files in " + UpperCaseText(work.Path() + L"Game") +
-                                L" ?";
+  const std::wstring question =
+      L"Would you like to delete all files in " + UpperCaseText(work.Path() + L"Game") + L" ?";
   EXPECT_EQ(prompts.shown, (std::vector<Shown>{{L"confirm", question}, {L"confirm", question}}));
 }
 

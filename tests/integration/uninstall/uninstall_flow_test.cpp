@@ -245,6 +245,49 @@ TEST_F(UninstallFlowTest, AnUninstallerThatHandsOverToItsCopyIsFollowedToItsEnd)
   EXPECT_FALSE(DirectoryExists(dir));
 }
 
+// An item that runs from the CD records the folder of its test file, which it never installed:
+// from the Installed page it only runs its command list, and no folder is offered.
+TEST_F(UninstallFlowTest, AnItemRunFromTheCdRunsItsCommandsAndLeavesTheTestFilesFolder) {
+  form.CdId = L"0599";
+  const struct {
+    const char* label;
+    std::wstring folder;  // holds the test file and what the reader keeps there
+    std::wstring details;
+    bool onTheCd;  // the item is in the catalogue of the CD in the drive, as one run from it
+  } cases[] = {
+      {"SystemFolder", form.SystemDir, L"HRAD.INI,,FSHRAD.INI,1", false},
+      {"UserFolder", form.DesktopFolder, L"HRAD.INI,,FDHRAD.INI,0", false},
+      {"CdBoundOfThisIssue", form.SystemDir, L"HRAD.INI,,FSHRAD.INI,11", true},
+      {"CdBoundOfAnotherIssue", form.DesktopFolder, L"HRAD.INI,,FDHRAD.INI,12", false},
+  };
+  for (const auto& c : cases) {
+    prompts.shown.clear();
+    prompts.answers = {true, true, true};
+    CreateDirectoryW(c.folder.c_str(), nullptr);
+    const std::wstring testFile = c.folder + L"HRAD.INI", kept = c.folder + L"LETTER.DOC";
+    WritePrivateProfileStringW(L"Hrad", L"Level", L"3", testFile.c_str());
+    WritePrivateProfileStringW(L"Mine", L"Kept", L"1", kept.c_str());
+    const std::wstring section = c.onTheCd ? L"CD" + form.CdId : L"CD0399";
+    Record(section, L"Hrad", c.folder.substr(0, c.folder.size() - 1), c.details);
+    CatalogueItem& item = Entry(form.DemoTable, 1);
+    item = CatalogueItem{};
+    if (c.onTheCd) {
+      item.Name = L"Hrad";
+      item.InstallType = kRunsFromCd;
+      form.DemoCount = 1;
+    }
+
+    UninstallFromInstalledPage(L"Hrad");
+    EXPECT_TRUE(prompts.shown.empty()) << c.label;
+    EXPECT_FALSE(FileExists(testFile)) << c.label << ": its command ran";
+    EXPECT_TRUE(FileExists(kept)) << c.label;
+    EXPECT_FALSE(Listed(L"Hrad")) << c.label;
+    EXPECT_FALSE(Settings().ValueExists(section, L"Hrad_")) << c.label;
+    DeleteFileW(kept.c_str());
+    form.DemoCount = 0;
+  }
+}
+
 TEST_F(UninstallFlowTest, TheTwoPetDemosLookAgainAtTheDemosSharingTheirInstaller) {
   for (const bool pets : {false, true}) {
     // Demos 1 and 3 still look installed, but their programs went with the shared installer.
