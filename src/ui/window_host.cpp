@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 
 namespace zarvo::ui {
 namespace {
@@ -13,7 +14,9 @@ HandlerErrorReport& ErrorReport() {
 
 }  // namespace
 
-void SetHandlerErrorReport(HandlerErrorReport report) { ErrorReport() = std::move(report); }
+HandlerErrorReport SetHandlerErrorReport(HandlerErrorReport report) {
+  return std::exchange(ErrorReport(), std::move(report));
+}
 
 // Until the program installs its own report, a failing handler is noted for a debugger only.
 void ReportHandlerError(const std::exception_ptr& error) {

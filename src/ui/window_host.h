@@ -29,7 +29,8 @@ class WindowHost {
 
 // Exceptions must not cross a window procedure: one that escapes a handler ends up here.
 using HandlerErrorReport = std::function<void(const std::exception_ptr&)>;
-void SetHandlerErrorReport(HandlerErrorReport report);
+// Returns the report it replaces, so that a test can put it back.
+HandlerErrorReport SetHandlerErrorReport(HandlerErrorReport report);
 // For window procedures of our own beside WindowHost's (subclassed native controls).
 void ReportHandlerError(const std::exception_ptr& error);
 

@@ -1,37 +1,49 @@
 # Golden screenshots (sourced after e2e-lib.sh): a screenshot must match its picture in
-# tests/e2e/golden but for a stray pixel or two. With ZARVO_UPDATE_GOLDENS=1 (scripts/update-goldens
-# sets it) a screenshot that no longer matches replaces its golden, and leaves a difference picture
-# in build/golden-diffs for review: the old golden, the new one, and the changed pixels in red.
+# tests/e2e/golden pixel for pixel. With ZARVO_UPDATE_GOLDENS=1 (scripts/update-goldens sets it) a
+# screenshot that no longer matches replaces its golden once the test has passed otherwise, and
+# leaves a difference picture in build/golden-diffs for review: the old golden, the new one, and
+# the changed pixels in red.
 GOLDEN="$ROOT/tests/e2e/golden"
 GOLDEN_DIFFS="$BUILD/golden-diffs"
-# Pixels that may differ beyond a 2 % colour difference: the screen is the same from run to run,
-# so this only forgives a stray pixel or two.
-GOLDEN_TOLERANCE=20
-
-# Prints how many pixels differ; a size mismatch prints the two sizes instead of a number.
+# The screen is the same from run to run and every pixel of the menu is drawn by the program: a
+# dropped full stop or a lost accent is one to six pixels, so none may differ.
 golden_difference() { # png golden diff-png
-  differing_pixels "$1" "$2" 2% "$3"
+  differing_pixels "$1" "$2" 0 "$3"
 }
 
-# Native controls (a dialog's radio buttons, say) take the system's look at the screen's
-# resolution, so a run at a larger scale leaves their area (WxH+X+Y, at scale 1) out of the match.
+# Goldens to replace, kept until the test ends: a test that fails after a screenshot changes no
+# golden.
+PENDING_GOLDENS="$E2E_DIR/pending-goldens"
+golden_exit() {
+  local status=$?
+  if [ "$status" = 0 ] && [ -d "$PENDING_GOLDENS" ]; then
+    apply_pending_goldens || status=1
+  fi
+  e2e_cleanup
+  exit "$status"
+}
+trap golden_exit EXIT
+
+# Native controls (a dialog's radio buttons, say) are not drawn by the program: the system draws
+# them at the screen's resolution, so a run at a larger scale leaves their area (WxH+X+Y, at scale
+# 1) out of the match. The caller says what the area holds. At scale 1 they match like the rest.
 match_golden() { # png golden-name [native-controls-area]
   local golden="$GOLDEN/$2.png" differing
-  if [ -n "${ZARVO_UPDATE_GOLDENS:-}" ]; then
-    update_golden "$1" "$2"
+  local diff="${1%.png}_golden_diff.png" shot=$1 expected=$golden
+  if [ -n "${3:-}" ] && [ -n "${AT_SCALE:-}" ]; then
+    [ -f "$golden" ] || fail "no golden $golden (scripts/update-goldens makes it)"
+    convert "$1" -fill black -draw "rectangle $(native_area_corners "$3")" "$E2E_DIR/shot-masked.png"
+    convert "$golden" -fill black -draw "rectangle $(native_area_corners "$3")" "$E2E_DIR/golden-masked.png"
+    shot=$E2E_DIR/shot-masked.png expected=$E2E_DIR/golden-masked.png
+  fi
+  # Goldens are pictures of the menu at scale 1: a run at a larger scale only compares.
+  if [ -n "${ZARVO_UPDATE_GOLDENS:-}" ] && [ -z "${AT_SCALE:-}" ]; then
+    stage_golden "$shot" "$1" "$2" "$expected"
     return 0
   fi
   [ -f "$golden" ] || fail "no golden $golden (scripts/update-goldens makes it)"
-  local diff="${1%.png}_golden_diff.png"
-  if [ -n "${3:-}" ] && [ -n "${AT_SCALE:-}" ]; then
-    convert "$1" -fill black -draw "rectangle $(native_area_corners "$3")" "$E2E_DIR/shot-masked.png"
-    convert "$golden" -fill black -draw "rectangle $(native_area_corners "$3")" "$E2E_DIR/golden-masked.png"
-    differing=$(golden_difference "$E2E_DIR/shot-masked.png" "$E2E_DIR/golden-masked.png" "$diff")
-  else
-    differing=$(golden_difference "$1" "$golden" "$diff")
-  fi
-  [[ $differing =~ ^[0-9]+$ ]] && [ "$differing" -le "$GOLDEN_TOLERANCE" ] ||
-    fail "$1 differs from $golden in ${differing} pixels (see $diff)"
+  differing=$(golden_difference "$shot" "$expected" "$diff")
+  [ "$differing" = 0 ] || fail "$1 differs from $golden in ${differing} pixels (see $diff)"
   rm -f "$diff"
 }
 
@@ -41,22 +53,38 @@ native_area_corners() { # WxH+X+Y: "x0,y0 x1,y1" for ImageMagick's rectangle
   echo "$x,$y $((x + w - 1)),$((y + h - 1))"
 }
 
-update_golden() { # png golden-name
-  local golden="$GOLDEN/$2.png" review="$GOLDEN_DIFFS/$2.png" differing
-  mkdir -p "$GOLDEN_DIFFS"
+# Notes a screenshot that differs from its golden (or has none) for replacement at the test's end.
+stage_golden() { # compared-png png golden-name compared-golden
+  local golden="$GOLDEN/$3.png" differing
+  mkdir -p "$PENDING_GOLDENS"
   if [ ! -f "$golden" ]; then
-    cp "$1" "$golden"
-    cp "$1" "$review"
-    echo "$2: new" >>"$GOLDEN_DIFFS/changed.txt"
+    cp "$2" "$PENDING_GOLDENS/$3.png"
+    echo "new" >"$PENDING_GOLDENS/$3.txt"
     return 0
   fi
-  differing=$(golden_difference "$1" "$golden" "$E2E_DIR/changed.png")
-  if [[ $differing =~ ^[0-9]+$ ]] && [ "$differing" -le "$GOLDEN_TOLERANCE" ]; then return 0; fi
-  if [[ $differing =~ ^[0-9]+$ ]]; then
-    convert "$golden" "$1" "$E2E_DIR/changed.png" +append "$review"
-  else
-    convert "$golden" "$1" +append "$review"  # another size: no pixel difference to show
-  fi
-  cp "$1" "$golden"
-  echo "$2: $differing pixels" >>"$GOLDEN_DIFFS/changed.txt"
+  differing=$(golden_difference "$1" "$4" "$PENDING_GOLDENS/$3.diff.png")
+  [ "$differing" != 0 ] || return 0
+  cp "$2" "$PENDING_GOLDENS/$3.png"
+  echo "$differing pixels" >"$PENDING_GOLDENS/$3.txt"
+}
+
+# Replaces each staged golden and leaves its review picture: old, new and (same size) the
+# changed pixels.
+apply_pending_goldens() {
+  local staged name
+  mkdir -p "$GOLDEN_DIFFS"
+  for staged in "$PENDING_GOLDENS"/*.txt; do
+    [ -e "$staged" ] || continue
+    name=$(basename "$staged" .txt)
+    if [ ! -f "$GOLDEN/$name.png" ]; then
+      cp "$PENDING_GOLDENS/$name.png" "$GOLDEN_DIFFS/$name.png"
+    elif [ -f "$PENDING_GOLDENS/$name.diff.png" ]; then
+      convert "$GOLDEN/$name.png" "$PENDING_GOLDENS/$name.png" "$PENDING_GOLDENS/$name.diff.png" +append \
+        "$GOLDEN_DIFFS/$name.png"
+    else
+      convert "$GOLDEN/$name.png" "$PENDING_GOLDENS/$name.png" +append "$GOLDEN_DIFFS/$name.png"
+    fi
+    cp "$PENDING_GOLDENS/$name.png" "$GOLDEN/$name.png"
+    echo "$name: $(cat "$staged")" >>"$GOLDEN_DIFFS/changed.txt"
+  done
 }

@@ -1,5 +1,7 @@
 #include "kit_support.h"
 
+#include <tlhelp32.h>
+
 #include <algorithm>
 
 #include "platform/files.h"
@@ -61,6 +63,23 @@ bool KitTrace::AllEnded(size_t count, DWORD timeoutMs) const {
   for (DWORD waited = 0;; waited += 50) {
     const std::vector<KitRun> runs = Runs();
     if (runs.size() >= count && std::all_of(runs.begin(), runs.end(), [](const KitRun& run) { return run.ended; })) return true;
+    if (waited >= timeoutMs) return false;
+    Sleep(50);
+  }
+}
+
+bool StartedProgramsEnded(DWORD timeoutMs) {
+  const DWORD self = GetCurrentProcessId();
+  for (DWORD waited = 0;; waited += 50) {
+    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return false;
+    bool child = false;
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32FirstW(snapshot, &entry); more && !child; more = Process32NextW(snapshot, &entry))
+      child = entry.th32ParentProcessID == self && entry.th32ProcessID != self;
+    CloseHandle(snapshot);
+    if (!child) return true;
     if (waited >= timeoutMs) return false;
     Sleep(50);
   }

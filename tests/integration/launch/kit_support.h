@@ -39,6 +39,11 @@ class KitTrace {
   std::wstring path_;
 };
 
+// Waits up to timeoutMs until no program that this process started is still running. A program
+// that a call started is then either ended, and has written its whole trace, or was never started:
+// what a test checks after this cannot be passed by a start that comes late.
+bool StartedProgramsEnded(DWORD timeoutMs = 10000);
+
 // Sets an environment variable of this process (and of the programs it starts) for its life.
 class EnvironmentValue {
  public:

@@ -62,7 +62,7 @@ TEST_F(RunButtonTest, OneInstalledVersionStartsWithoutAQuestionAndAClosedQuestio
   testing::PlaceKitProgram(games, L"ORBITAL\\ORB3DFX.EXE");
   form.RunProc(demo);  // nobody answers: the question is closed
   EXPECT_EQ(prompts.shown.size(), 1u);
-  Sleep(300);
+  ASSERT_TRUE(testing::StartedProgramsEnded());
   EXPECT_EQ(trace.Runs().size(), 1u) << "a closed question started a program";
 }
 
@@ -72,12 +72,18 @@ TEST_F(RunButtonTest, RunLabelStartsOnlyWhileWhite) {
   ShowPage(kDemosPage);
   form.RunButton.SetFontColor(kGrey);
   form.RunButtonClick();
-  Sleep(300);
-  EXPECT_TRUE(trace.Runs().empty());
+  app.ProcessMessages();
+  ASSERT_TRUE(testing::StartedProgramsEnded());
+  EXPECT_TRUE(trace.Runs().empty()) << "the grey label started a program";
+  // Once the white label's program has ended and nothing else runs, the trace holds every start:
+  // one, not a late one of the grey label beside it.
   form.RunButton.SetFontColor(kWhite);
   form.RunButtonClick();
-  const std::vector<KitRun> ended = EndedRuns(1);
+  EXPECT_TRUE(trace.AllEnded(1));
+  ASSERT_TRUE(testing::StartedProgramsEnded());
+  const std::vector<KitRun> ended = trace.Runs();
   ASSERT_EQ(ended.size(), 1u);
+  EXPECT_TRUE(ended[0].ended);
   EXPECT_EQ(ended[0].folder, games.Path() + L"RALLY");
 }
 
@@ -130,7 +136,7 @@ TEST_F(RunButtonTest, MusicVideoAndTrailersWarnWithoutAPlayerAndStillAskTheShell
     prompts.shown.clear();
     run();
     EXPECT_EQ(Errors(), (std::vector<testing::Shown>{{L"error", c.warning}}));
-    Sleep(200);
+    ASSERT_TRUE(testing::StartedProgramsEnded());
     EXPECT_TRUE(trace.Runs().empty()) << "nothing plays without an association";
 
     testing::AssociateWithKit(c.extension, c.verb);

@@ -24,55 +24,53 @@ std::vector<std::wstring> FilesOf(const std::wstring& folder, const std::wstring
   return names;
 }
 
-void RemoveFolder(const std::wstring& folder) {
-  for (const std::wstring& file : FilesOf(folder, L"")) DeleteFileW(file.c_str());
-  RemoveDirectoryW(folder.c_str());
+// Each spoiling step tells how many files (or folders) it spoiled: a step that found nothing to
+// spoil would check an intact CD.
+int RemoveFolder(const std::wstring& folder) {
+  int removed = 0;
+  for (const std::wstring& file : FilesOf(folder, L"")) removed += DeleteFileW(file.c_str()) ? 1 : 0;
+  return removed > 0 && RemoveDirectoryW(folder.c_str()) ? 1 : 0;
+}
+
+int DeleteEach(const std::vector<std::wstring>& files) {
+  int deleted = 0;
+  for (const std::wstring& file : files) deleted += DeleteFileW(file.c_str()) ? 1 : 0;
+  return deleted == static_cast<int>(files.size()) ? deleted : 0;
+}
+
+int DamageEach(const std::vector<std::wstring>& files) {
+  int damaged = 0;
+  for (const std::wstring& file : files) damaged += Damage(file) ? 1 : 0;
+  return damaged == static_cast<int>(files.size()) ? damaged : 0;
 }
 
 struct CdCase {
   const char* label;
   int colorBits;
-  std::function<void(const std::wstring& menuDir)> spoil;
+  std::function<int(const std::wstring& menuDir)> spoil;
   bool told;  // a message is expected
 };
 
 TEST(CdFiles, MissingAndDamagedFilesAreToldAndTheMenuStaysUsable) {
   const CdCase cases[] = {
-      {"RGB pictures gone", 24,
-       [](const std::wstring& d) {
-         for (const auto& f : FilesOf(d + L"RGB\\", L".BMP")) DeleteFileW(f.c_str());
-       },
+      {"RGB pictures gone", 24, [](const std::wstring& d) { return DeleteEach(FilesOf(d + L"RGB\\", L".BMP")); },
        true},
-      {"RGB folder gone", 24, [](const std::wstring& d) { RemoveFolder(d + L"RGB\\"); }, true},
-      {"256 folder gone on a 256-colour screen", 8, [](const std::wstring& d) { RemoveFolder(d + L"256\\"); },
+      {"RGB folder gone", 24, [](const std::wstring& d) { return RemoveFolder(d + L"RGB\\"); }, true},
+      {"256 folder gone on a 256-colour screen", 8, [](const std::wstring& d) { return RemoveFolder(d + L"256\\"); },
        true},
-      {"RGB pictures damaged", 24,
-       [](const std::wstring& d) {
-         for (const auto& f : FilesOf(d + L"RGB\\", L".BMP")) Damage(f);
-       },
+      {"RGB pictures damaged", 24, [](const std::wstring& d) { return DamageEach(FilesOf(d + L"RGB\\", L".BMP")); },
        true},
       {"256 pictures damaged on a 256-colour screen", 8,
-       [](const std::wstring& d) {
-         for (const auto& f : FilesOf(d + L"256\\", L".BMP")) Damage(f);
-       },
-       true},
-      {"JPEG series gone", 24,
-       [](const std::wstring& d) {
-         for (const auto& f : FilesOf(d, L".JPG")) DeleteFileW(f.c_str());
-       },
-       false},
-      {"JPEG series damaged", 24,
-       [](const std::wstring& d) {
-         for (const auto& f : FilesOf(d, L".JPG")) Damage(f);
-       },
-       true},
-      {"info text gone", 24, [](const std::wstring& d) { DeleteFileW((d + L"info.txt").c_str()); }, true},
-      {"info text damaged", 24, [](const std::wstring& d) { Damage(d + L"info.txt"); }, false},
+       [](const std::wstring& d) { return DamageEach(FilesOf(d + L"256\\", L".BMP")); }, true},
+      {"JPEG series gone", 24, [](const std::wstring& d) { return DeleteEach(FilesOf(d, L".JPG")); }, false},
+      {"JPEG series damaged", 24, [](const std::wstring& d) { return DamageEach(FilesOf(d, L".JPG")); }, true},
+      {"info text gone", 24, [](const std::wstring& d) { return DeleteEach({d + L"info.txt"}); }, true},
+      {"info text damaged", 24, [](const std::wstring& d) { return DamageEach({d + L"info.txt"}); }, false},
   };
   for (const CdCase& c : cases) {
     SCOPED_TRACE(c.label);
     MenuOnCopiedCd menu;
-    c.spoil(menu.MenuDir());
+    ASSERT_GT(c.spoil(menu.MenuDir()), 0) << "nothing was there to spoil";
     menu.form->ColorBits = static_cast<uint8_t>(c.colorBits);
     const std::vector<std::string> faults = menu.LoadAndBrowse();
     EXPECT_EQ(faults, std::vector<std::string>());
@@ -89,6 +87,7 @@ TEST(CdFiles, MissingAndDamagedFilesAreToldAndTheMenuStaysUsable) {
     EXPECT_EQ(menu.form->CurrentPage, 1);
     EXPECT_EQ(menu.form->SelectedItem, 1);
     EXPECT_FALSE(menu.form->DetailBusy);
+    EXPECT_EQ(menu.TakeHandlerErrors(), std::vector<std::wstring>()) << "after the last click";
   }
 }
 

@@ -39,15 +39,18 @@ std::string Narrow(const std::wstring& text) {
 
 }  // namespace
 
-void Damage(const std::wstring& file) {
+bool Damage(const std::wstring& file) {
   std::mt19937 random(static_cast<uint32_t>(file.size()));
   const HANDLE handle = CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return;
+  if (handle == INVALID_HANDLE_VALUE) return false;
   std::string bytes(GetFileSize(handle, nullptr), '\0');
   for (char& b : bytes) b = static_cast<char>(random());
   DWORD written = 0;
-  WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  const bool damaged = !bytes.empty() &&
+                       WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+                       written == bytes.size();
   CloseHandle(handle);
+  return damaged;
 }
 
 std::string MenuOnCopiedCd::SampleCatalogue() { return ReadWholeFile(std::wstring(kSampleMenuDir) + L"ZARVO95.INI"); }
@@ -78,7 +81,7 @@ MenuOnCopiedCd::MenuOnCopiedCd(CdCopy copy) : menuDir_(cd_.Path() + L"ZARVO\\") 
   form->Show();
   // The start-up question is answered as it opens.
   ui::Form::ModalHook = [](ui::Form& box) { box.Close(); };
-  ui::SetHandlerErrorReport([this](const std::exception_ptr& error) {
+  previousReport_ = ui::SetHandlerErrorReport([this](const std::exception_ptr& error) {
     try {
       std::rethrow_exception(error);
     } catch (const FileError& e) {
@@ -91,9 +94,13 @@ MenuOnCopiedCd::MenuOnCopiedCd(CdCopy copy) : menuDir_(cd_.Path() + L"ZARVO\\") 
   });
 }
 
+// The form goes first, while its handlers' errors are still caught here; then the test's own
+// report (which fails the test on any) is back for the tests after this one.
 MenuOnCopiedCd::~MenuOnCopiedCd() {
+  form.reset();
   ui::Form::ModalHook = nullptr;
-  ui::SetHandlerErrorReport(nullptr);
+  ui::SetHandlerErrorReport(std::move(previousReport_));
+  for (const std::wstring& error : handlerErrors_) ADD_FAILURE() << "a handler's error nobody read: " << Narrow(error);
 }
 
 void MenuOnCopiedCd::WriteMenuFile(const std::wstring& name, const std::string& bytes) const {
@@ -125,7 +132,7 @@ std::vector<std::string> MenuOnCopiedCd::LoadAndBrowse() {
   } catch (const std::exception& e) {
     faults.push_back(std::string("exception: ") + e.what());
   }
-  for (const std::wstring& error : handlerErrors_) faults.push_back("handler error: " + Narrow(error));
+  for (const std::wstring& error : TakeHandlerErrors()) faults.push_back("handler error: " + Narrow(error));
   // Whatever the catalogue held, the settings file still reads.
   if (Settings().ReadInteger(L"Main", L"Language", 0) != 1) faults.push_back("settings file lost Language=1");
   return faults;

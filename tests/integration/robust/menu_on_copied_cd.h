@@ -40,7 +40,8 @@ class MenuOnCopiedCd {
 
   // A press and a release of the left button in the middle of the control.
   void Click(const ui::Control& control) const;
-  // What the handlers reported since the last load or the last call, as the user reads it.
+  // What the handlers reported since the last load or the last call, as the user reads it. What is
+  // left unread when the object goes fails the test.
   std::vector<std::wstring> TakeHandlerErrors() { return std::exchange(handlerErrors_, {}); }
 
   IniFile Settings() const { return IniFile(windows_.Path() + L"zarvo.ini"); }
@@ -57,9 +58,11 @@ class MenuOnCopiedCd {
   ScratchFolder cd_;
   std::wstring menuDir_;
   std::vector<std::wstring> handlerErrors_;
+  ui::HandlerErrorReport previousReport_;
 };
 
-// Random bytes of the same length: a file that is there but holds no picture or text.
-void Damage(const std::wstring& file);
+// Random bytes of the same length: a file that is there but holds no picture or text. False when
+// the file could not be opened, was empty or was not overwritten whole.
+bool Damage(const std::wstring& file);
 
 }  // namespace zarvo::testing

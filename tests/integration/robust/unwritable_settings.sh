@@ -27,4 +27,8 @@ settings >"$dir/full/zarvo.ini"
 dd if=/dev/zero of="$dir/full/filler" bs=4k 2>/dev/null || true
 windows_path() { echo "Z:$1" | tr / '\\'; }
 export ZARVO_UNWRITABLE_SETTINGS="$(windows_path "$dir/readonly/zarvo.ini");$(windows_path "$dir/full/zarvo.ini")"
-wine "$1" --gtest_filter='*UnwritableFileIsToldOnce*'
+# A filter that matched no test would pass having checked nothing: the test must have run and passed.
+TEST=SettingsFileTest.UnwritableFileIsToldOnceAndKeepsItsContent
+wine "$1" --gtest_filter="$TEST" | tee "$dir/output"
+tr -d '\r' <"$dir/output" | grep -qF "[       OK ] $TEST (" ||
+  { echo "FAIL: $TEST did not run" >&2; exit 1; }

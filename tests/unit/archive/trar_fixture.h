@@ -21,7 +21,8 @@ inline std::wstring Corpus(const std::wstring& relative) {
 }
 
 // A symbolic link at link to target (relative to the link's folder). Under Wine, whose
-// CreateSymbolicLinkW makes nothing, the host's ln makes it. False when neither works.
+// CreateSymbolicLinkW makes nothing, the host's ln makes it. False when neither made it within
+// half a minute.
 inline bool MakeLink(const std::wstring& link, const std::wstring& target, bool folder) {
   using UnixName = char*(CDECL*)(const wchar_t*);
   const auto unixName = reinterpret_cast<UnixName>(
@@ -42,9 +43,10 @@ inline bool MakeLink(const std::wstring& link, const std::wstring& target, bool 
   } else {
     CreateSymbolicLinkW(link.c_str(), target.c_str(), folder ? SYMBOLIC_LINK_FLAG_DIRECTORY : 0);
   }
-  // Wine signals a host program's end before it has run: look for the link a few times. Wine
-  // marks folder links as reparse points, file links not.
-  for (int i = 0; i < 100; ++i) {
+  // Wine signals a host program's end before it has run: look for the link until it is there. On
+  // a loaded machine ln may take seconds to start; half a minute leaves no doubt. Wine marks folder
+  // links as reparse points, file links not.
+  for (int i = 0; i < 1500; ++i) {
     const DWORD attributes = GetFileAttributesW(link.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (!folder || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0))
       return true;

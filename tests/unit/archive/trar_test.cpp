@@ -111,9 +111,9 @@ TEST_F(TrarTest, NoWritingThroughALinkAlreadyInTheTarget) {
   const std::wstring outside = scratch.Path() + L"OUTSIDE";
   CreateDirectoryW(outside.c_str(), nullptr);
   scratch.WriteFile(L"outside.txt", "must stay");
-  if (!MakeLink(rar.TargetDir + L"\\SUB", L"../OUTSIDE", true) ||
-      !MakeLink(rar.TargetDir + L"\\A.TXT", L"../outside.txt", false))
-    GTEST_SKIP() << "this system makes no links";
+  // A safety check never skips: without its links it fails.
+  ASSERT_TRUE(MakeLink(rar.TargetDir + L"\\SUB", L"../OUTSIDE", true)) << "no folder link could be made";
+  ASSERT_TRUE(MakeLink(rar.TargetDir + L"\\A.TXT", L"../outside.txt", false)) << "no file link could be made";
   Use("crafted/plain_4.rar");
   EXPECT_FALSE(rar.ExtractFiles());
   // The folder link is refused; the file link is replaced by the file, its target left alone.
