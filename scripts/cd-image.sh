@@ -36,8 +36,18 @@ find_bin_and_cue() { # .bin or .cue
   esac
 }
 
+UNPACKING=
+# Leaves no temporary folder behind, however the script ends.
+remove_unpacking() {
+  [ -n "$UNPACKING" ] || return 0
+  chmod -R u+w "$UNPACKING"
+  rm -rf "$UNPACKING"
+  UNPACKING=
+}
+
 # Says why bsdtar or bchunk failed and leaves; a full disk is told apart from a damaged image.
 unpack_failed() { # errors image
+  remove_unpacking  # first, so that the free space is what the reader has
   if grep -qE 'No space left on device|Disk quota exceeded' <<<"$1"; then
     refuse 5 "the disk of $IMAGE_CACHE is full: $2 did not fit (about $(du -sh --apparent-size "$2" | cut -f1) needed, $(df -h --output=avail "$IMAGE_CACHE" | tail -n1 | tr -d ' ') free). Nothing of it was kept."
   fi
@@ -57,10 +67,6 @@ find_iso() { # image temp-folder
   [ -n "$ISO" ] || refuse 4 "$CUE has no data track (an audio CD?)"
 }
 
-UNPACKING=
-# Leaves no temporary folder behind, however the script ends.
-remove_unpacking() { [ -z "$UNPACKING" ] || { chmod -R u+w "$UNPACKING"; rm -rf "$UNPACKING"; }; }
-
 # Unpacks an image into the cache, unless an earlier run did, and sets CD_ROOT to the folder of
 # its files, with the disc's label in .windows-label. The files are unpacked into a temporary
 # folder and renamed into place only when complete, so a folder under its final name is whole.
@@ -76,7 +82,7 @@ unpack_image() { # image
   trap remove_unpacking EXIT
   find_iso "$1" "$UNPACKING"
   label=$(iso_volume_label "$ISO") || refuse 4 "$1 is not an ISO 9660 image"
-  listing=$(bsdtar -tf "$ISO" 2>&1) || unpack_failed "$listing" "$1"
+  listing=$(bsdtar -tf "$ISO" 2>/dev/null) || unpack_failed "$(bsdtar -tf "$ISO" 2>&1 >/dev/null)" "$1"
   grep -qiE '^(\./)?zarvo/zarvo95\.ini$' <<<"$listing" ||
     refuse 3 "$1 is not a Zarvo CD: it has no catalogue ZARVO\\ZARVO95.INI"
   log "unpacking $1 into $folder"
@@ -88,7 +94,6 @@ unpack_image() { # image
   # Another run may have finished the same image meanwhile: its folder is as good as ours.
   mv -T "$UNPACKING/cd" "$folder" 2>/dev/null || [ -d "$folder" ]
   remove_unpacking
-  UNPACKING=
   trap - EXIT
 }
 

@@ -14,6 +14,10 @@ export WINEPREFIX=$READER_PREFIX
 SETTINGS="$READER_PREFIX/drive_c/windows/zarvo.ini"
 
 play() { ZARVO_EXE=$ZARVO "$ROOT/scripts/play" "$@"; }
+shot() { # what
+  step=$((step + 1))
+  screenshot "play_$(basename "$0" .sh)_${step}_$1" "$X" "$Y"
+}
 
 # The test's CD written as an ISO 9660 image with Joliet names and no Rock Ridge, as the
 # magazine's discs were, with the volume label its .windows-label gives Wine.
@@ -30,12 +34,13 @@ start_play() { # path
 }
 
 # Waits for the menu that play opened and answers the questions of a first start as a reader
-# would. No Wine program of the test may start before play has made the prefix: it would make
-# one of its own there.
+# would. No Wine program of the test may start before play has put the CD in the drive (it
+# waits for the last run's server to end, which a program of ours would keep alive) and made
+# the prefix (a program of ours would make one of its own there).
 await_play_menu() {
   local _
   for _ in $(seq 600); do
-    [ -f "$READER_PREFIX/.zarvo-ready" ] && break
+    grep -q ' is drive D: ' "$PLAY_LOG" && [ -f "$READER_PREFIX/.zarvo-ready" ] && break
     kill -0 "$program" 2>/dev/null || fail "scripts/play ended before the menu opened: $(cat "$PLAY_LOG")"
     sleep 0.2
   done
