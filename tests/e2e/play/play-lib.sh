@@ -12,6 +12,10 @@ IMAGES="$XDG_CACHE_HOME/zarvo/images"
 # prefix, beside the menu, and the end of the test stops that prefix's server.
 export WINEPREFIX=$READER_PREFIX
 SETTINGS="$READER_PREFIX/drive_c/windows/zarvo.ini"
+# The unpacked images and the drive's folder are read-only, like the CD. The prefix's server is
+# stopped first: one that ended by itself meanwhile, 3 s after the last run, would still be
+# saving the registry while the folder is removed.
+trap 'stop_wine_and_display; chmod -R u+w "$E2E_DIR" 2>/dev/null; e2e_cleanup' EXIT
 
 play() { ZARVO_EXE=$ZARVO "$ROOT/scripts/play" "$@"; }
 shot() { # what
@@ -20,9 +24,9 @@ shot() { # what
 }
 
 # The test's CD written as an ISO 9660 image with Joliet names and no Rock Ridge, as the
-# magazine's discs were, with the volume label its .windows-label gives Wine.
-write_iso() { # image
-  xorriso -as mkisofs -quiet --norock -J -V "$(cat "$CD/.windows-label")" -m '.windows-*' -o "$1" "$CD" \
+# magazine's discs were, with the volume label its .windows-label gives Wine unless told another.
+write_iso() { # image [label]
+  xorriso -as mkisofs -quiet --norock -J -V "${2:-$(cat "$CD/.windows-label")}" -m '.windows-*' -o "$1" "$CD" \
     2>"$E2E_DIR/xorriso.log" || fail "xorriso could not write $1: $(cat "$E2E_DIR/xorriso.log")"
 }
 
@@ -50,5 +54,6 @@ await_play_menu() {
   xdotool mousemove --window "$window" 300 20
 }
 
-# The label and type of drive D: as Windows programs see them.
+# The label of drive D: as Windows programs see it (asked while the menu runs: the first program
+# of a server start would hand its services the pipe).
 drive_d_label() { wine cmd /c vol D: 2>/dev/null | tr -d '\r' | sed -n 's/^ *Volume in drive D is //p'; }
