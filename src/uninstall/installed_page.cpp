@@ -44,10 +44,17 @@ struct IssueRecords {
   std::vector<RecordRef> records;                  // sorted
 };
 
+int CurrentYear() {
+  SYSTEMTIME now{};
+  GetLocalTime(&now);
+  return now.wYear;
+}
+
 IssueRecords RecordsOfAllIssues(const IniFile& settings) {
   IssueRecords all;
+  const int year = CurrentYear();
   for (const std::wstring& section : settings.ReadSections()) {
-    if (!IsListedIssueSection(section)) continue;
+    if (!IsListedIssueSection(section, year)) continue;
     const SectionValues& values = all.sections[section] = SectionValues(settings, section);
     for (const std::wstring& key : values.Keys())
       if (IsRecordKey(key)) all.records.push_back({key, section});
