@@ -1,6 +1,7 @@
 // The two one-pixel frames drawn on the paint surface around a label: the grey frame that marks
-// the selected row and the white cursor frame. They are removed by putting the background's
-// pixels back, or on screens of 256 colours or fewer by repainting the area.
+// the selected row and the white cursor frame. They are removed where they were drawn, by putting
+// the background's pixels back and the letters that reach into them, or on screens of 256 colours
+// or fewer by repainting the area.
 #include "browser/colours.h"
 #include "browser/zarvo_f.h"
 
@@ -58,11 +59,14 @@ void TForm1::ClearBorder(RECT rect, bool force) {
   const RECT sides[] = {RECT{left, top, left + 1, bottom + 2}, RECT{right, top, right + 1, bottom + 2},
                         RECT{left, top, right + 2, top + 1}, RECT{left, bottom, right + 2, bottom + 1}};
   RestoreBackground(sides);
+  // Letters reaching past their label's box into the frame's rows come back over the background.
+  RepaintInkOver(sides);
 }
 
 void TForm1::ShowListBorder(uint8_t row) {
   if (row == 0 || AssignTempNumber(CurrentPage) == 0) return;
-  DrawBorder(FrameRect(DemosLabel[row]), kGrey);
+  MarkedFrame = FrameRect(DemosLabel[row]);
+  DrawBorder(MarkedFrame, kGrey);
   MarkedRow = row;
 }
 
@@ -75,24 +79,24 @@ bool TForm1::ShowCursor(uint8_t code) {
   }
   ui::Label* label = AssignObject(code);
   if (label == nullptr || !label->Visible()) return false;
-  if (code != CursorTarget) CursorOff();
-  DrawBorder(FrameRect(*label), kWhite);
+  const RECT frame = FrameRect(*label);
+  if (code != CursorTarget || !EqualRect(&frame, &CursorFrame)) CursorOff();
+  DrawBorder(frame, kWhite);
+  CursorFrame = frame;
   CursorTarget = code;
   return true;
 }
 
 void TForm1::CursorOff() {
   if (CursorTarget == 0) return;
-  ui::Label* label = AssignObject(CursorTarget);
   CursorTarget = 0;
-  if (label != nullptr) ClearBorder(FrameRect(*label), false);
+  ClearBorder(CursorFrame, false);
 }
 
 void TForm1::SetListOff() {
   if (MarkedRow == 0 || MarkedRow == CursorTarget) return;
-  const uint8_t row = MarkedRow;
   MarkedRow = 0;
-  ClearBorder(FrameRect(DemosLabel[row]), false);
+  ClearBorder(MarkedFrame, false);
 }
 
 }  // namespace zarvo

@@ -283,7 +283,7 @@ class TForm1 : public ui::Form, public CatalogueTables {
   // Launching, desktop themes and the installs that start programs.
   bool WaitExec(const std::wstring& command, int show);
   bool NormalExec(const std::wstring& command, int show);
-  void ShellExec(const std::wstring& document, int show);
+  bool ShellExec(const std::wstring& document, int show);  // false: the shell opened nothing
   void InstallByBatch(const CatalogueItem& item);         // install type 1
   void InstallByCopy(CatalogueItem& item);                // install type 11
   void SearchInstalledFolder(CatalogueItem& item);        // type 5 with the drive search
@@ -384,6 +384,10 @@ class TForm1 : public ui::Form, public CatalogueTables {
   int32_t PreviousItem = 0;
   uint8_t MarkedRow = 0;
   uint8_t CursorTarget = 0;
+  // Where the two frames were drawn: a label's width changes with its caption (Install becomes
+  // Setup), and a frame is taken away where it is, not where its label now ends.
+  RECT MarkedFrame{};
+  RECT CursorFrame{};
   uint8_t FocusZone = 0;
   bool ThumbDragging = false;
 

@@ -41,12 +41,12 @@ bool TForm1::NormalExec(const std::wstring& command, int show) {
   return started;
 }
 
-void TForm1::ShellExec(const std::wstring& document, int show) {
+bool TForm1::ShellExec(const std::wstring& document, int show) {
   MinimalizeScreen();
   const DocumentParts parts = SplitDocumentPath(document);
   if (UpperCase(document).find(L".PDF") != std::wstring::npos && !ClassesKeyExists(L"\\.pdf"))
     WaitExec(CdDrive + L"\\Shareware\\Acrobat Reader\\ar40eng.exe", SW_SHOWNORMAL);
-  ShellVerb(Handle(), L"OPEN", parts.file, parts.parameters, L"", show);
+  return ShellVerb(Handle(), L"OPEN", parts.file, parts.parameters, L"", show);
 }
 
 }  // namespace zarvo

@@ -38,11 +38,13 @@ void TForm1::ReadmeButtonClick() {
   if (document.empty()) return;
   // The shell tells of a missing document on some systems and not at all on others, and a PDF
   // would first have its reader installed for nothing: a readme that is not there is told here.
-  if (const std::wstring file = SplitDocumentPath(document).file; !FileExists(file)) {
+  const std::wstring file = SplitDocumentPath(document).file;
+  if (!FileExists(file)) {
     Ask.Error(L"Cannot open file \"" + file + L"\".");
     return;
   }
-  ShellExec(document, SW_SHOWNORMAL);
+  // The shell shows nothing of its own when no program opens the document.
+  if (!ShellExec(document, SW_SHOWNORMAL)) Ask.Error(ReplaceFirstPercentOne(LanguageText(66), file));
 }
 
 }  // namespace zarvo

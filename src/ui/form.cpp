@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "ui/application.h"
 #include "ui/control.h"
@@ -67,6 +68,22 @@ class OtherFormsDisabled {
 UINT RepaintMessage() {
   static const UINT message = RegisterWindowMessageW(L"ZarvoRepaintChanges");
   return message;
+}
+
+// Asks the form to hand the pointer's place to its controls as a move (see WM_ENABLE).
+UINT PointerCheckMessage() {
+  static const UINT message = RegisterWindowMessageW(L"ZarvoPointerCheck");
+  return message;
+}
+
+// The buttons and keys held now, as a mouse message carries them.
+WPARAM MouseKeysNow() {
+  WPARAM keys = 0;
+  for (const auto& [key, flag] :
+       {std::pair{VK_LBUTTON, MK_LBUTTON}, std::pair{VK_RBUTTON, MK_RBUTTON}, std::pair{VK_MBUTTON, MK_MBUTTON},
+        std::pair{VK_SHIFT, MK_SHIFT}, std::pair{VK_CONTROL, MK_CONTROL}})
+    if (GetKeyState(key) < 0) keys |= flag;
+  return keys;
 }
 
 // One region of a list of rectangles, made in the program (regions are the program's own objects).
@@ -202,6 +219,23 @@ void Form::Invalidate(const RECT& rect) {
 
 void Form::ShowBuffer(const RECT& rect) {
   if (Visible()) Gather(pendingShows_, rect);
+}
+
+void Form::RepaintInkOver(std::span<const RECT> rects) {
+  if (!Visible()) return;
+  bool crossed = false;
+  for (const Control* control : controls_) {
+    const RECT paint = control->PaintRect();
+    const RECT bounds = control->BoundsRect();
+    if (!control->Visible() || EqualRect(&paint, &bounds)) continue;
+    for (const RECT& rect : rects) {
+      RECT part{};
+      if (!IntersectRect(&part, &paint, &rect)) continue;
+      Gather(pendingComposes_, part);
+      crossed = true;
+    }
+  }
+  if (crossed) Update();
 }
 
 void Form::Gather(std::vector<RECT>& gathered, const RECT& rect) {
@@ -434,6 +468,11 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     PaintChanges(nullptr);
     return 0;
   }
+  if (message == PointerCheckMessage()) {
+    POINT screen{};
+    if (GetCursorPos(&screen) && WindowFromPoint(screen) == Handle()) MouseMoved(MouseKeysNow(), CursorPosition());
+    return 0;
+  }
   // A window shown is painted whole: the changes made meanwhile wait for that repaint.
   if (message == WM_WINDOWPOSCHANGED &&
       (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW) != 0)
@@ -491,6 +530,13 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_ACTIVATE:
       if (LOWORD(wParam) != WA_INACTIVE) application_.FormActivated(*this);
+      break;
+    case WM_ENABLE:
+      // Enabled again: a modal dialog or message box over the form has closed, and the pointer
+      // may now rest elsewhere than where it left the form. The window system sends no move for
+      // that, so the hover (a cursor frame, a lit button) would stay until the mouse moved:
+      // checked once the dialog has gone.
+      if (wParam != FALSE) PostMessageW(Handle(), PointerCheckMessage(), 0, 0);
       break;
     case WM_ACTIVATEAPP:
       application_.ActivationChanged(wParam != FALSE);

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,10 @@ class Form : public WindowHost {
   // which shows it as it stands unless it was marked changed too (one trip to the screen for all
   // that changed, not one for each drawing).
   void ShowBuffer(const RECT& rect);
+  // Recomposes at once what controls draw beyond their boxes (a label's accents and descenders)
+  // inside these rectangles: drawing into the buffer there, such as a frame's background put
+  // back, covered them.
+  void RepaintInkOver(std::span<const RECT> rects);
 
   // Shows the form above the others and runs the message loop until Close or SetModalResult
   // ends it, with the program's other forms disabled meanwhile; then hides the form, enables the

@@ -89,6 +89,10 @@ LRESULT CALLBACK NativeControl::Subclass(HWND window, UINT message, WPARAM wPara
       case WM_KEYDOWN:
       case WM_SYSKEYDOWN:
         if (Key(control->OnKeyDown, wParam)) return 0;
+        if (message == WM_KEYDOWN && control->OwnKey(message, wParam)) return 0;
+        break;
+      case WM_CHAR:
+        if (control->OwnKey(message, wParam)) return 0;
         break;
       case WM_KEYUP:
       case WM_SYSKEYUP:

@@ -55,6 +55,11 @@ class NativeControl {
   // WM_CTLCOLOR* from the control: the brush of its background, or nullptr for the system's.
   HBRUSH ColorMessage(HDC dc) const;
 
+ protected:
+  // A key (WM_KEYDOWN) or character (WM_CHAR) that the control handles in its own way, after
+  // OnKeyDown had it; true keeps it from the system's control.
+  virtual bool OwnKey(UINT /*message*/, WPARAM /*key*/) { return false; }
+
  private:
   static LRESULT CALLBACK Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                    DWORD_PTR self);

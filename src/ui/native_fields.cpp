@@ -49,6 +49,14 @@ std::wstring EditBox::Text() const {
 }
 
 void EditBox::SetText(const std::wstring& text) { SetWindowTextW(Handle(), text.c_str()); }
+
+bool EditBox::OwnKey(UINT message, WPARAM key) {
+  constexpr WPARAM kCtrlA = 1;  // the character Ctrl+A types
+  if (message == WM_CHAR) return key == kCtrlA;
+  if (key != 'A' || KeyboardShiftState() != Ctrl) return false;
+  SendMessageW(Handle(), EM_SETSEL, 0, -1);
+  return true;
+}
 bool EditBox::ReadOnly() const { return (GetWindowLongW(Handle(), GWL_STYLE) & ES_READONLY) != 0; }
 void EditBox::SetReadOnly(bool readOnly) { SendMessageW(Handle(), EM_SETREADONLY, readOnly ? TRUE : FALSE, 0); }
 

@@ -36,6 +36,11 @@ class EditBox : public NativeControl {
   void SetReadOnly(bool readOnly);
 
   void Notified(WORD) override {}
+
+ protected:
+  // Ctrl+A selects the whole text, so that what is typed next replaces it; the system's edit box
+  // of some versions takes it for a character.
+  bool OwnKey(UINT message, WPARAM key) override;
 };
 
 class ListBox : public NativeControl {

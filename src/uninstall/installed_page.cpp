@@ -61,10 +61,17 @@ std::optional<int> CatalogueType(const TForm1& form, const std::wstring& name, c
   return find(form.ExtraTable, form.ExtraCount);
 }
 
+int CurrentYear() {
+  SYSTEMTIME now{};
+  GetLocalTime(&now);
+  return now.wYear;
+}
+
 IssueRecords RecordsOfAllIssues(const IniFile& settings) {
   IssueRecords all;
+  const int year = CurrentYear();
   for (const std::wstring& section : settings.ReadSections()) {
-    if (!IsListedIssueSection(section)) continue;
+    if (!IsListedIssueSection(section, year)) continue;
     const SectionValues& values = all.sections[section] = SectionValues(settings, section);
     for (const std::wstring& key : values.Keys())
       if (IsRecordKey(key)) all.records.push_back({key, section});

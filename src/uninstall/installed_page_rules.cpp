@@ -25,9 +25,10 @@ int CompareIgnoringCase(const std::wstring& a, const std::wstring& b) {
 
 }  // namespace
 
-bool IsListedIssueSection(const std::wstring& section) {
-  if (UpperCase(section) == L"MAIN") return false;
-  return TwoDigits(section, 4) && TwoDigitNumber(section, 4) >= 98;
+bool IsListedIssueSection(const std::wstring& section, int currentYear) {
+  if (UpperCase(section) == L"MAIN" || !TwoDigits(section, 4)) return false;
+  const int year = TwoDigitNumber(section, 4);
+  return year >= 98 || (currentYear >= 2000 && year <= currentYear - 2000);
 }
 
 bool IsRecordKey(const std::wstring& key) { return !key.empty() && key.back() != L'_'; }

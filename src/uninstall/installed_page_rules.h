@@ -13,9 +13,10 @@ namespace zarvo {
 // The Installed page holds at most this many entries; the records after them wait for a later visit.
 inline constexpr int32_t kInstalledRoom = 48;
 
-// An issue's section ("CD" + month + year) from 1998 on; never "Main". 1997's and 2000's are left
-// out, as are sections whose year characters are not digits.
-bool IsListedIssueSection(const std::wstring& section);
+// An issue's section ("CD" + month + two year digits) from 1998 up to this year (currentYear, e.g.
+// 2026); never "Main". 1997's and earlier hold records of an older kind; two year digits past this
+// year would be a century ago. Sections whose year characters are not digits are left out.
+bool IsListedIssueSection(const std::wstring& section, int currentYear);
 
 // One install record: the item's name (its key) and the section that holds it. The two stay
 // apart, so an item name holding "," or ";" reaches the page intact.

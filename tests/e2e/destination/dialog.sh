@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The destination dialog over the menu, driven with real keys and clicks: the Install label of
-# the RALLY demo opens it at its place over the menu with the proposal C:\RALLY; Tab moves to the
-# drive box, where a drive whose folder is missing says "Drive not ready!" and gives the old drive
-# back; Esc cancels; Enter asks the confirmation question, whose No keeps the dialog open. The
-# Dungeon of Ice demo, whose folder the catalogue prescribes, is asked about without a key.
+# the RALLY demo opens it at its place over the menu with the proposal C:\RALLY, which Ctrl+A and
+# typing replace; Tab moves to the drive box, where a drive whose folder is missing says "Drive
+# not ready!" and gives the old drive back; Esc cancels; Enter asks the confirmation question,
+# whose No keeps the dialog open. The Dungeon of Ice demo, whose folder the catalogue prescribes,
+# is asked about without a key.
 source "$(dirname "$0")/../e2e-lib.sh"
 source "$(dirname "$0")/../display/display-lib.sh"
 DIALOG_TITLE="Directory selection"
@@ -54,6 +55,16 @@ eval "$(xdotool getwindowgeometry --shell "$dialog" | sed 's/^/DIALOG_/')"
 [ "$DIALOG_X" = $((X + $(scaled 158))) ] && [ "$DIALOG_Y" = $((Y + $(scaled 129))) ] ||
   fail "the dialog is at $DIALOG_X,$DIALOG_Y, not at the menu's $X,$Y + 158,129"
 shot open
+
+# Ctrl+A in the path box selects the whole proposal, so what is typed replaces it.
+key ctrl+a
+xdotool type --delay 80 'C:\FRESH'
+key Return
+wait_for_text 'Would you like to install this demo in C:\\FRESH ?' >/dev/null ||
+  fail "Ctrl+A and typing did not replace the proposal: $(probe "$SAMPLE_TITLE" | grep 'install this demo')"
+shot typed_over
+no_then_escape FRESH
+open_dialog
 
 # Edit box, directory list, drive box: the letter q there chooses drive Q:.
 key Tab Tab q

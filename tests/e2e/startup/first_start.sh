@@ -27,6 +27,8 @@ seen=$(for _ in $(seq 50); do
   out=$(wine "$PROBE" "$SAMPLE_TITLE" | tr -d '\r'); grep -q 'DirectX' <<<"$out" && { echo "$out"; break; }
   sleep 0.2; done)
 grep -q 'newer version of DirectX' <<<"$seen" || fail "no DirectX recommendation"
+grep -qF "text: On this CD you'll find newer version of DirectX" <<<"$seen" ||
+  fail "the DirectX recommendation does not read as written: $(grep DirectX <<<"$seen")"
 press_key "$SAMPLE_TITLE" Return
 sleep 0.5
 screenshot first_start_menu "$X" "$Y"

@@ -82,7 +82,7 @@ TEST_F(DestinationTest, AFolderThatCannotBeCreatedLeavesNoneOfItsParentsBehind) 
       EXPECT_EQ(dialog.EditDir1.Text(), work.Path() + L"RALLY") << c.label;
     });
     ASSERT_EQ(prompts.shown.size(), 2u) << c.label;
-    EXPECT_EQ(prompts.shown[1], (Shown{L"error", L"Can''t create directory!"})) << c.label;
+    EXPECT_EQ(prompts.shown[1], (Shown{L"error", L"Can't create directory!"})) << c.label;
     EXPECT_TRUE(form.DestinationDir.empty()) << c.label;
     if (!c.firstNew.empty()) {
       EXPECT_FALSE(IsDirectory(c.firstNew)) << c.label;

@@ -47,7 +47,7 @@ TEST_F(TreeTest, AFileInUseIsNamedAndEverythingElseGoes) {
   form.RemoveTree(game);
   CloseHandle(open);
 
-  EXPECT_EQ(prompts.shown, (std::vector<Shown>{{L"error", L"Can''t delete file " + busy + L"!"}}));
+  EXPECT_EQ(prompts.shown, (std::vector<Shown>{{L"error", L"Can't delete file " + busy + L"!"}}));
   EXPECT_TRUE(Exists(busy));
   EXPECT_FALSE(Exists(game + L"GAME.EXE"));
   EXPECT_FALSE(Exists(game + L"Music"));

@@ -1,6 +1,9 @@
 // The mouse side of navigation with real mouse messages: the background hands the keyboard back
 // to the list, the picture, action buttons and footer labels take the cursor frame, the logo
 // opens the Credits page, and a press on the background starts the system's window drag.
+#include <functional>
+#include <numeric>
+
 #include "navigation_fixture.h"
 
 namespace zarvo::testing {
@@ -130,6 +133,66 @@ TEST_F(MouseNavigationTest, LabelsWithoutHandlersCoverTheBackground) {
     ClickControl(c.label);
     EXPECT_EQ(moveCommands.size(), c.drags ? 1u : 0u) << c.name;
   }
+}
+
+// Regression: the pointer resting on Install while a setup program ran framed it again before the
+// page was refreshed; the refresh narrowed the label to "Setup" and the frame was then removed by
+// the label's new width, leaving the old right edge on the screen.
+TEST_F(MouseNavigationTest, AFrameGoesWholeWhenItsLabelNarrowedMeanwhile) {
+  AddDemos(3);
+  Entry(form.DemoTable, 1).InstallType = 2;  // unpacked where the reader chooses: not on the disk yet
+  Start();
+  ASSERT_TRUE(form.InstallButton.Visible());
+  ASSERT_EQ(form.InstallButton.Caption(), L"Install");
+  const RECT label = form.InstallButton.BoundsRect();
+  // The frame's outline: two columns left and right of the label, one row above and below.
+  const auto outline = [&] {
+    std::vector<COLORREF> pixels;
+    for (int x = label.left - 2; x <= label.right + 1; ++x)
+      pixels.insert(pixels.end(), {form.Pixel(x, label.top - 1), form.Pixel(x, label.bottom)});
+    for (int y = label.top - 1; y <= label.bottom; ++y)
+      pixels.insert(pixels.end(), {form.Pixel(label.left - 2, y), form.Pixel(label.right + 1, y)});
+    return pixels;
+  };
+  const std::vector<COLORREF> unframed = outline();
+  MoveOver(form.InstallButton);
+  ASSERT_EQ(form.CursorTarget, kInstallCode);
+  ASSERT_NE(outline(), unframed);
+
+  // What the install leaves: the demo is installed and its setup program is offered.
+  CatalogueItem& demo = Entry(form.DemoTable, 1);
+  demo.NotInstalled = false;
+  demo.SetupName = L"SETUP.EXE";
+  form.PageSelect();
+  ASSERT_LT(form.InstallButton.Width(), label.right - label.left) << "\"Setup\" is the narrower caption";
+  Move(kBackground.x, kBackground.y);
+  EXPECT_EQ(form.CursorTarget, 0);
+  EXPECT_EQ(outline(), unframed);
+  EXPECT_EQ(FrameBottomRight(form.InstallButton), kArtBackground);
+}
+
+// Regression: the frame was taken away by putting the background back over its sides, and with
+// it the tail of the "g" of "Settings", which reaches below the label's box into the frame's row.
+TEST_F(MouseNavigationTest, AFrameTakenAwayLeavesTheLettersItCrossed) {
+  AddDemos(3);
+  Start();
+  const RECT ink = form.SetupLabel.PaintRect();
+  ASSERT_GT(ink.bottom, form.SetupLabel.Top() + form.SetupLabel.Height()) << "no letter below the box";
+  const auto letters = [&] {
+    std::vector<COLORREF> pixels;
+    for (int y = ink.top; y < ink.bottom; ++y)
+      for (int x = ink.left; x < ink.right; ++x) pixels.push_back(form.Pixel(x, y));
+    return pixels;
+  };
+  const std::vector<COLORREF> unframed = letters();
+  MoveOver(form.SetupLabel);
+  ASSERT_EQ(form.CursorTarget, 25);
+  Move(kBackground.x, kBackground.y);
+  ASSERT_EQ(form.CursorTarget, 0);
+  const std::vector<COLORREF> after = letters();
+  EXPECT_EQ(std::inner_product(after.begin(), after.end(), unframed.begin(), 0, std::plus<>(), std::not_equal_to<>()),
+            0)
+      << "pixels of the label changed";
 }
 
 TEST_F(MouseNavigationTest, FooterLabelsTakeTheFrame) {

@@ -17,7 +17,15 @@ class InstalledPageTest : public UninstallTest {
   const CatalogueItem& At(int n) const { return Entry(form.InstalledItems, n); }
 };
 
-TEST_F(InstalledPageTest, ListsOnlyIssuesFrom98And99WithTheirLabelsAndCdRule) {
+// Two year digits past this year's: the next year's issue, as a section name of the settings file.
+std::wstring NextYearSection() {
+  SYSTEMTIME now{};
+  GetLocalTime(&now);
+  const int next = (now.wYear + 1) % 100;
+  return std::wstring(L"CD01") + (next < 10 ? L"0" : L"") + std::to_wstring(next);
+}
+
+TEST_F(InstalledPageTest, ListsIssuesFrom98UpToThisYearWithTheirLabelsAndCdRule) {
   form.CdId = L"0598";
   form.DiscNumber = 1;
   Settings().WriteString(L"Main", L"1398", L"Zarvo Special");
@@ -26,12 +34,14 @@ TEST_F(InstalledPageTest, ListsOnlyIssuesFrom98And99WithTheirLabelsAndCdRule) {
   Record(L"CD0598", L"Disc One Tanks", Installed(L"TANKS"), L"GAME.EXE,TanksDemo,,2", L"C:\\TANKS\\UNINST.EXE");
   Record(L"CD1297", L"Old Timer", Installed(L"OLD"), L"GAME.EXE,,,");
   Record(L"CD0100", L"Millennium", Installed(L"MILL"), L"GAME.EXE,,,");
+  Record(NextYearSection(), L"Next Year", Installed(L"NEXT"), L"GAME.EXE,,,");
   Settings().WriteString(L"CD0598", L"Stray_", L"GAME.EXE,,,");
 
   form.SetInstalledPage();
   EXPECT_EQ(form.CurrentPage, kInstalledPage);
-  ASSERT_EQ(Names(), (std::vector<std::wstring>{L"Disc One Tanks", L"Disc Two Racer", L"Special Golf"}));
-  EXPECT_TRUE(At(4).Name.empty()) << "the end mark";
+  ASSERT_EQ(Names(), (std::vector<std::wstring>{L"Disc One Tanks", L"Disc Two Racer", L"Millennium", L"Special Golf"}));
+  EXPECT_TRUE(At(5).Name.empty()) << "the end mark";
+  EXPECT_EQ(At(3).TechInfo, L"Zarvo 01-00");
   EXPECT_EQ(At(1).TechInfo, L"Zarvo 05-98-2");
   EXPECT_EQ(At(1).InstallType, 4);
   EXPECT_EQ(At(1).UnInstallName, L"C:\\TANKS\\UNINST.EXE");
@@ -42,10 +52,10 @@ TEST_F(InstalledPageTest, ListsOnlyIssuesFrom98And99WithTheirLabelsAndCdRule) {
   EXPECT_EQ(At(2).Uninstall, L"FWRACER.INI");
   EXPECT_EQ(At(2).InstallType, 2);
   EXPECT_FALSE(At(2).CanRun) << "needs disc 2 of issue 05-98";
-  EXPECT_EQ(At(3).TechInfo, L"Zarvo Special");
-  EXPECT_EQ(At(3).InstalledDir, games.Path() + L"GOLF");
+  EXPECT_EQ(At(4).TechInfo, L"Zarvo Special");
+  EXPECT_EQ(At(4).InstalledDir, games.Path() + L"GOLF");
   EXPECT_EQ(form.DemosLabel[1].Caption(), L"Disc One Tanks");
-  EXPECT_EQ(form.DemosLabel[3].Caption(), L"Special Golf");
+  EXPECT_EQ(form.DemosLabel[4].Caption(), L"Special Golf");
   EXPECT_EQ(form.UpdatesVersionLabel.Caption(), L"Zarvo 05-98-2");
   EXPECT_TRUE(form.RunButton.Visible());
   EXPECT_TRUE(form.UnButton.Visible());

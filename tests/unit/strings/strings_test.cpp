@@ -44,6 +44,7 @@ const std::set<int> kEnglish = Numbers({{1, 7},
                                         {50, 50},
                                         {52, 58},
                                         {60, 64},
+                                        {66, 66},  // ours: a readme that no program opens
                                         {70, 70},
                                         {80, 84},
                                         {90, 90}});
@@ -85,6 +86,12 @@ TEST_P(StringsTable, KeepsOnePlaceholderWhereEnglishHasOne) {
   }
 }
 
+// A doubled apostrophe is how another source form escapes one; shown, it reads "you''ll".
+TEST_P(StringsTable, HoldsNoDoubledApostrophe) {
+  for (int n : *GetParam().numbers)
+    EXPECT_EQ(Text(GetParam().language, n).find(L"''"), std::wstring::npos) << Text(GetParam().language, n);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     StringsPerLanguage, StringsTable,
     ::testing::Values(LanguageSet{"English", 0, &kEnglish}, LanguageSet{"Czech", 1, &kCzech},
@@ -97,15 +104,15 @@ struct StoredText {
   const wchar_t* text;
 };
 
-// Doubled apostrophes, double blanks, the ellipsis character, double quotes, a backslash and
+// Apostrophes, double blanks, the ellipsis character, double quotes, a backslash and
 // the longest texts are where the resource compiler or a loader with a fixed buffer goes wrong.
 TEST(StringsStoredTexts, ComeBackExactlyAsStored) {
   const StoredText cases[] = {
       {11, L"Would you like to delete all files in %1 ?"},
       {13, L"All files are stored  in directory \\SHAREWARE"},
-      {15, L"Can''t create directory!"},
+      {15, L"Can't create directory!"},
       {19,
-       L"On this CD you''ll find newer version of DirectX libraries than in your Windows. So "
+       L"On this CD you'll find newer version of DirectX libraries than in your Windows. So "
        L"we recommend you to install it, if you want to avoid problems with running the "
        L"newest demos."},
       {34,
@@ -176,14 +183,13 @@ struct Replacement {
 
 TEST(LanguageTextsReplace, ReplacesOnlyTheFirstPercentOne) {
   const Replacement cases[] = {
-      {L"Can''t delete file %1!", L"C:\\GAMES\\X.DAT", L"Can''t delete file C:\\GAMES\\X.DAT!"},
+      {L"Can't delete file %1!", L"C:\\GAMES\\X.DAT", L"Can't delete file C:\\GAMES\\X.DAT!"},
       {L"Installed", L"C:\\X", L"Installed"},
       {L"%1 and %1", L"A", L"A and %1"},
       {L"%1", L"", L""},
       {L"at the end %1", L"2-98", L"at the end 2-98"},
       {L"replacement %1 is not scanned again", L"%1%1", L"replacement %1%1 is not scanned again"},
-      {L"100% sure, %2 and % 1 are not placeholders", L"X",
-       L"100% sure, %2 and % 1 are not placeholders"},
+      {L"100% sure, %2 and % 1 are not placeholders", L"X", L"100% sure, %2 and % 1 are not placeholders"},
       {L"", L"X", L""},
   };
   for (const Replacement& c : cases) {
@@ -192,8 +198,7 @@ TEST(LanguageTextsReplace, ReplacesOnlyTheFirstPercentOne) {
 }
 
 TEST(LanguageTextsReplace, FillsATextOfTheStringTable) {
-  EXPECT_EQ(ReplaceFirstPercentOne(Text(0, 27), L"C:\\GAMES\\X.DAT"),
-            L"Can''t delete file C:\\GAMES\\X.DAT!");
+  EXPECT_EQ(ReplaceFirstPercentOne(Text(0, 27), L"C:\\GAMES\\X.DAT"), L"Can't delete file C:\\GAMES\\X.DAT!");
 }
 
 struct ExpectedFacts {

@@ -5,14 +5,18 @@
 namespace zarvo {
 namespace {
 
-TEST(IsListedIssueSection, IssuesFrom98To99OnlyNeverMain) {
+TEST(IsListedIssueSection, IssuesFrom98UpToThisYearNeverMain) {
   const std::pair<const wchar_t*, bool> cases[] = {
-      {L"CD0198", true},  {L"CD1299", true}, {L"cd0598", true},  {L"CD1297", false},
-      {L"CD0100", false}, {L"Main", false},  {L"MAIN", false},   {L"CDAB9x", false},
-      {L"CD01", false},   {L"CDXX98", true}, {L"CD01 8", false},
+      {L"CD0198", true},  {L"CD1299", true},  {L"cd0598", true}, {L"CD1297", false}, {L"CD0197", false},
+      {L"CD0100", true},  {L"CD0700", true},  {L"CD0526", true}, {L"CD0127", false}, {L"CD1296", false},
+      {L"CD0150", false}, {L"Main", false},   {L"MAIN", false},  {L"CDAB9x", false}, {L"CD01", false},
+      {L"CDXX98", true},  {L"CD01 8", false}, {L"CDSP00", true},
   };
   for (const auto& [section, listed] : cases)
-    EXPECT_EQ(IsListedIssueSection(section), listed) << testing::PrintToString(std::wstring(section));
+    EXPECT_EQ(IsListedIssueSection(section, 2026), listed) << testing::PrintToString(std::wstring(section));
+  EXPECT_FALSE(IsListedIssueSection(L"CD0700", 1999)) << "the year 2000 is not yet in 1999";
+  EXPECT_TRUE(IsListedIssueSection(L"CD0100", 2000));
+  EXPECT_FALSE(IsListedIssueSection(L"CD0101", 2000));
 }
 
 TEST(IsRecordKey, KeysEndingInUnderscoreAreNotItems) {
