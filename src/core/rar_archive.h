@@ -55,7 +55,7 @@ class RarArchive {
   int Next(RarEntry& entry);
   // Passes over the entry last read (a solid archive unpacks it without handing it out).
   int Skip();
-  // Unpacks the entry last read into sink. kRarBadData when the data or its CRC is wrong;
+  // Unpacks the entry last read into sink. kRarBadData when the data, its CRC or its size is wrong;
   // kRarEncrypted when it is encrypted and no password was given; the sink's own code when it
   // refused a block.
   int Test(const RarDataSink& sink);
@@ -80,9 +80,12 @@ class RarArchive {
   std::wstring password_;
   const RarDataSink* sink_ = nullptr;  // during Test
   uint32_t crc_ = 0;                   // of what reached the sink
+  uint64_t bytes_ = 0;                 // that reached the sink
   int sinkResult_ = 0;
   bool checkCrc_ = false;  // the entry last read carries its whole data's CRC32
   uint32_t expectedCrc_ = 0;
+  bool checkSize_ = false;  // and its whole data's size
+  uint64_t expectedSize_ = 0;
 };
 
 }  // namespace zarvo
