@@ -80,6 +80,7 @@ int RarArchive::Next(RarEntry& entry) {
   entry.method = header->Method;
   entry.attributes = header->FileAttr;
   entry.mtime = uint64_t{header->MtimeHigh} << 32 | header->MtimeLow;
+  entry.dictionary = uint64_t{header->DictSize} * 1024;
   entry.directory = (header->Flags & RHDF_DIRECTORY) != 0;
   entry.encrypted = (header->Flags & RHDF_ENCRYPTED) != 0;
   entry.link = header->RedirType != 0;

@@ -26,7 +26,8 @@ struct RarEntry {
   uint32_t unpVer = 0;
   uint32_t method = 0;
   uint32_t attributes = 0;
-  uint64_t mtime = 0;  // 100 ns since 1601 (a FILETIME), 0 when the entry has none
+  uint64_t mtime = 0;       // 100 ns since 1601 (a FILETIME), 0 when the entry has none
+  uint64_t dictionary = 0;  // bytes of the window the library allocates to unpack it
   bool directory = false;
   bool encrypted = false;
   bool link = false;  // a symbolic or hard link, junction or file copy
