@@ -42,8 +42,9 @@ const std::string& InputPath() {
 }
 
 constexpr int kMostEntries = 4096;
-// The library allocates the window a header asks for, up to 4 GiB: past the sanitizer's limit
-// that is an out-of-memory report, not a fault (the 32-bit menu gets error 11 for it).
+// The library allocates the window a header asks for, up to 4 GiB, to test an entry or to pass
+// over one in a solid archive: past the sanitizer's limit that is an out-of-memory report, not a
+// fault (a 32-bit program gets a fragmented window or an error). Such a walk ends there.
 constexpr uint64_t kLargestWindow = uint64_t{256} << 20;
 
 void Walk(const uint8_t* data, size_t size, zarvo::RarArchive::Mode mode) {
@@ -61,9 +62,9 @@ void Walk(const uint8_t* data, size_t size, zarvo::RarArchive::Mode mode) {
       Require(relative->find(L':') == std::wstring::npos);
       Require((L"\\" + *relative + L"\\").find(L"\\..\\") == std::wstring::npos);
     }
+    if (mode == zarvo::RarArchive::Mode::Test && entry.dictionary > kLargestWindow) break;
     int code;
-    if (mode == zarvo::RarArchive::Mode::Test && !entry.link && !entry.directory &&
-        entry.dictionary <= kLargestWindow) {
+    if (mode == zarvo::RarArchive::Mode::Test && !entry.link && !entry.directory) {
       archive.SetPassword(i % 2 == 0 ? L"" : L"password");
       uint64_t bytes = 0;
       code = archive.Test([&](const uint8_t* block, size_t blockSize) {
