@@ -1,13 +1,16 @@
 #include "core/rar_archive.h"
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+// The library's header wants the Windows types on Windows, and _UNIX everywhere else.
 #ifdef _WIN32
 #include <windows.h>
 #else
 #define _UNIX
 #endif
-#include <algorithm>
 #include <dll.hpp>
-#include <vector>
 
 #include "core/crc32.h"
 #include "core/rar_blocks.h"
