@@ -1,13 +1,16 @@
 #include "core/rar_archive.h"
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+// The library's header wants the Windows types on Windows, and _UNIX everywhere else.
 #ifdef _WIN32
 #include <windows.h>
 #else
 #define _UNIX
 #endif
-#include <algorithm>
 #include <dll.hpp>
-#include <vector>
 
 #include "core/crc32.h"
 #include "core/rar_blocks.h"
@@ -66,7 +69,7 @@ int RarArchive::Next(RarEntry& entry) {
   }
   ++entries_;
   entry = RarEntry{};
-  checkCrc_ = false;
+  checkCrc_ = checkSize_ = false;
   const wchar_t* name = header->FileNameW;
   entry.name.assign(name, std::find(name, name + std::size(header->FileNameW), L'\0'));
   entry.packSize = uint64_t{header->PackSizeHigh} << 32 | header->PackSize;
@@ -80,15 +83,21 @@ int RarArchive::Next(RarEntry& entry) {
   entry.method = header->Method;
   entry.attributes = header->FileAttr;
   entry.mtime = uint64_t{header->MtimeHigh} << 32 | header->MtimeLow;
+  entry.dictionary = uint64_t{header->DictSize} * 1024;
   entry.directory = (header->Flags & RHDF_DIRECTORY) != 0;
   entry.encrypted = (header->Flags & RHDF_ENCRYPTED) != 0;
   entry.link = header->RedirType != 0;
   // A file split over volumes carries its whole CRC only in the last part's header, and an
   // encrypted RAR 5 entry its CRC mixed with the password: the library checks those itself.
   constexpr unsigned kRar5 = 50;
-  checkCrc_ = entry.hasCrc && (header->Flags & (RHDF_SPLITBEFORE | RHDF_SPLITAFTER)) == 0 &&
-              !(entry.encrypted && entry.unpVer >= kRar5);
+  const bool whole = (header->Flags & (RHDF_SPLITBEFORE | RHDF_SPLITAFTER)) == 0;
+  checkCrc_ = entry.hasCrc && whole && !(entry.encrypted && entry.unpVer >= kRar5);
   expectedCrc_ = entry.crc;
+  // The library trusts the hash alone: data that matches it but not the size the header gives
+  // (a damaged size field) would pass. An unknown size is stored as a huge one.
+  constexpr uint64_t kUnknownSize = uint64_t{1} << 62;
+  checkSize_ = whole && entry.unpSize < kUnknownSize;
+  expectedSize_ = entry.unpSize;
   return kRarSuccess;
 }
 
@@ -121,11 +130,13 @@ int RarArchive::Test(const RarDataSink& sink) {
   if (handle_ == nullptr) return kRarBadArchive;
   sink_ = &sink;
   crc_ = 0;
+  bytes_ = 0;
   sinkResult_ = kRarSuccess;
   const int code = RARProcessFileW(handle_, RAR_TEST, nullptr, nullptr);
   sink_ = nullptr;
   if (sinkResult_ != kRarSuccess) return sinkResult_;
   if (code == kRarSuccess && checkCrc_ && crc_ != expectedCrc_) return kRarBadData;
+  if (code == kRarSuccess && checkSize_ && bytes_ != expectedSize_) return kRarBadData;
   return code;
 }
 
@@ -137,6 +148,7 @@ int RarArchive::OnMessage(unsigned message, intptr_t p1, intptr_t p2) {
         const auto* data = reinterpret_cast<const uint8_t*>(p1);
         const auto size = static_cast<size_t>(p2);
         crc_ = Crc32(data, size, crc_);
+        bytes_ += size;
         sinkResult_ = (*sink_)(data, size);
         return sinkResult_ == kRarSuccess ? 1 : kRefused;
       }

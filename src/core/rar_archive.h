@@ -26,7 +26,8 @@ struct RarEntry {
   uint32_t unpVer = 0;
   uint32_t method = 0;
   uint32_t attributes = 0;
-  uint64_t mtime = 0;  // 100 ns since 1601 (a FILETIME), 0 when the entry has none
+  uint64_t mtime = 0;       // 100 ns since 1601 (a FILETIME), 0 when the entry has none
+  uint64_t dictionary = 0;  // bytes of the window the library allocates to unpack it
   bool directory = false;
   bool encrypted = false;
   bool link = false;  // a symbolic or hard link, junction or file copy
@@ -55,7 +56,7 @@ class RarArchive {
   int Next(RarEntry& entry);
   // Passes over the entry last read (a solid archive unpacks it without handing it out).
   int Skip();
-  // Unpacks the entry last read into sink. kRarBadData when the data or its CRC is wrong;
+  // Unpacks the entry last read into sink. kRarBadData when the data, its CRC or its size is wrong;
   // kRarEncrypted when it is encrypted and no password was given; the sink's own code when it
   // refused a block.
   int Test(const RarDataSink& sink);
@@ -80,9 +81,12 @@ class RarArchive {
   std::wstring password_;
   const RarDataSink* sink_ = nullptr;  // during Test
   uint32_t crc_ = 0;                   // of what reached the sink
+  uint64_t bytes_ = 0;                 // that reached the sink
   int sinkResult_ = 0;
   bool checkCrc_ = false;  // the entry last read carries its whole data's CRC32
   uint32_t expectedCrc_ = 0;
+  bool checkSize_ = false;  // and its whole data's size
+  uint64_t expectedSize_ = 0;
 };
 
 }  // namespace zarvo

@@ -73,7 +73,7 @@ class BlockWalker {
 
   // The type of the next RAR 4 header, which it passes over with its data; false when the source
   // ends first.
-  bool Next4(uint32_t& type) {
+  bool Next4(uint64_t& type) {
     std::vector<uint8_t> block;
     if (!Fetch(position_, 7, block)) return false;
     type = block[2];
@@ -151,26 +151,15 @@ RarBlocksEnd WalkRarBlocks(ByteSource& source, RarSignature signature) {
   RarBlocksEnd end;
   BlockWalker walker(source, signature);
   if (!walker.ReadArchiveHeader()) return end;
-  if (signature.format == RarFormat::Rar4) {
-    for (uint32_t type = 0; walker.Next4(type);) {
-      if (type == 0x7B) {
-        end.ending = RarEnding::EndBlock;
-        return end;
-      }
-      if (type == 0x74) ++end.files;
-      if (walker.AtEnd()) {
-        end.ending = RarEnding::Boundary;
-        return end;
-      }
-    }
-    return end;
-  }
-  for (uint64_t type = 0; walker.Next5(type);) {
-    if (type == 5) {
+  const bool rar4 = signature.format == RarFormat::Rar4;
+  // The header types of a file and of the end of the archive in each format.
+  const uint64_t fileType = rar4 ? 0x74 : 2, endType = rar4 ? 0x7B : 5;
+  for (uint64_t type = 0; rar4 ? walker.Next4(type) : walker.Next5(type);) {
+    if (type == endType) {
       end.ending = RarEnding::EndBlock;
       return end;
     }
-    if (type == 2) ++end.files;
+    if (type == fileType) ++end.files;
     if (walker.AtEnd()) {
       end.ending = RarEnding::Boundary;
       return end;

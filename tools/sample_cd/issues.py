@@ -23,6 +23,12 @@ VARIANTS = {
         variant="czech-waited-setups", cd_id="0700", edition=1,
         volume_label="ZARVO0700", volume_serial="07002000",
         dx_version=_DX_VERSION, sections_left_out=("Extra",)),
+    # The same issue with three more demos that come as real archives of the RAR programs: a set
+    # of RAR 5 volumes, a solid RAR 5 archive and a RAR 1.5 one with its comments.
+    "czech-real-archives": Issue(
+        variant="czech-real-archives", cd_id="0700", edition=1,
+        volume_label="ZARVO0700", volume_serial="07002000",
+        dx_version=_DX_VERSION, sections_left_out=("Extra",)),
     # The December double issue: one catalogue, two discs; the disk magazine is on disc 2.
     "two-disc-1": Issue(
         variant="two-disc-1", cd_id="1200", edition=1,

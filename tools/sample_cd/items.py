@@ -11,6 +11,8 @@ from .model import Item, Update, UnpackedSize, FilesInArchive, SearchFile
 CZECH_ONLY = (1,)
 # The issue whose demos also use the install types 8 and 9 (issues.VARIANTS).
 WAITED_SETUPS = ("czech-waited-setups",)
+# The issue whose demos also come as real archives of the RAR programs.
+REAL_ARCHIVES = ("czech-real-archives",)
 
 DEMOS = [
     Item({
@@ -261,6 +263,42 @@ DEMOS = [
         "RegKey": "Polder Soft\\Windmill Tycoon", "RegName": "Path",
         "RegUninstall": "WindmillTycoonDemo",
     }, variants=WAITED_SETUPS),
+    # Demos that stand for real ones: their archives are real archives of the RAR programs, and
+    # what detection looks for is a file those archives hold.
+    Item({
+        "Name": "Comet Courier",
+        "Firm": "Orbit Nine",
+        "Describe0": "Deliver parcels between comets. The demo comes in three volumes.",
+        "Describe1": "Rozvážejte balíky mezi kometami. Demo je ve třech svazcích.",
+        "Describe4": "Rozvážajte balíky medzi kométami. Demo je v troch zväzkoch.",
+        "Techinfo": "P200, 32 MB RAM",
+        "Date": "0700", "Picture": "COMET",
+        "InstallDir": "COMET", "InstallName": "rar5-vols.part1.rar", "Gamename": "vols\\smallfile.txt",
+        "InstallType": 2, "DirDetect": 0, "Flags": 0, "UnpackedSize": UnpackedSize(), "Uninstall": "DG",
+    }, variants=REAL_ARCHIVES,
+        real_archive=("rar5-vols.part1.rar", "rar5-vols.part2.rar", "rar5-vols.part3.rar")),
+    Item({
+        "Name": "Solid Ground",
+        "Firm": "Moravia Games",
+        "Describe0": "Trench warfare on a small budget, packed as one solid archive.",
+        "Describe1": "Zákopová válka s malým rozpočtem, zabalená jako jeden pevný archiv.",
+        "Describe4": "Zákopová vojna s malým rozpočtom, zabalená ako jeden pevný archív.",
+        "Techinfo": "P166, 32 MB RAM",
+        "Date": "0600", "Picture": "SOLID",
+        "InstallDir": "SOLID", "InstallName": "rar5-solid.rar", "Gamename": "stest2.txt",
+        "InstallType": 2, "DirDetect": 0, "Flags": 0, "UnpackedSize": UnpackedSize(), "Uninstall": "DG",
+    }, variants=REAL_ARCHIVES, real_archive=("rar5-solid.rar",)),
+    Item({
+        "Name": "Floppy Days",
+        "Firm": "Frostbyte",
+        "Describe0": "An old DOS classic, still packed as its authors packed it in 1995.",
+        "Describe1": "Stará klasika pro DOS, zabalená tak, jak ji autoři zabalili v roce 1995.",
+        "Describe4": "Stará klasika pre DOS, zabalená tak, ako ju autori zabalili v roku 1995.",
+        "Techinfo": "386DX, 4 MB RAM, DOS",
+        "Date": "95", "Picture": "FLOPPY",
+        "InstallDir": "FLOPPY", "InstallName": "rar15-comment.rar", "Gamename": "FILE2.TXT",
+        "InstallType": 2, "DirDetect": 0, "Flags": 1, "UnpackedSize": UnpackedSize(), "Uninstall": "DG",
+    }, variants=REAL_ARCHIVES, real_archive=("rar15-comment.rar",)),
 ]
 
 FULLS = [

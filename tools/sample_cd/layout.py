@@ -9,6 +9,7 @@ type has a setup program on the CD that puts them in place.
 from dataclasses import dataclass, field
 
 from . import catalogue_format as fmt
+from . import real_archives
 from .producers import produce
 from .program_lists import cut_after_extension, program_names
 
@@ -58,8 +59,9 @@ def _runnable_role(name):
 class ItemLayout:
     """Derives one item's files; `describe` gives the description shown in its readme."""
 
-    def __init__(self, kind, index, keys, edition, code_page):
+    def __init__(self, kind, index, keys, edition, code_page, real_archive=()):
         self.kind, self.keys, self.code_page = kind, keys, code_page
+        self.real_archive = real_archive
         self.owner = f"{kind.prefix}{index} {keys.get('Name', '')}"
         self.folder = kind.folder + dos_parts(keys.get("InstallDir", ""))
         self.edition = edition
@@ -101,7 +103,12 @@ def _catalogue_item(layout, files):
     inside = [layout.program(name) for name in names]
     if layout.key("Readmename"):
         inside.append(layout.readme(layout.key("Readmename")))
-    if install_type in fmt.ARCHIVE_INSTALL_TYPES:
+    if layout.real_archive:
+        # Its files are what the real archive holds; their sizes make the UnpackedSize.
+        files.archive_members = tuple((path, bytes(size)) for path, size in real_archives.listed_files(layout.real_archive[0]))
+        files.cd_files += [CdFile(layout.folder + (name,), "real-archive", layout.owner, text=(name,))
+                           for name in layout.real_archive]
+    elif install_type in fmt.ARCHIVE_INSTALL_TYPES:
         files.archive_members = layout.produced(inside)
         files.cd_files.append(layout.install_file("archive", files.archive_members))
     elif install_type in fmt.FROM_CD_INSTALL_TYPES:
@@ -175,9 +182,9 @@ def _movie(layout, files):
     files.cd_files.append(layout.install_file("media"))
 
 
-def item_files(kind, index, keys, edition, code_page):
+def item_files(kind, index, keys, edition, code_page, real_archive=()):
     """The files of item `index` (from 1) of a section, given its resolved catalogue keys."""
-    layout = ItemLayout(kind, index, keys, edition, code_page)
+    layout = ItemLayout(kind, index, keys, edition, code_page, real_archive)
     files = ItemFiles()
     if kind in (fmt.DEMO, fmt.FULL, fmt.READER):
         _catalogue_item(layout, files)

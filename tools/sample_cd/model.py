@@ -22,6 +22,7 @@ class Item:
     editions: tuple = ALL_EDITIONS
     pictures: int = 0
     variants: tuple = ()
+    real_archive: tuple = ()
 
 
 @dataclass(frozen=True)

@@ -7,7 +7,7 @@ uninstallers) replace their entry when they exist, and every file of that role o
 follows.
 """
 
-from . import bitmap, cheat_games, cheats, jpeg_picture, kit_programs, rar_writer
+from . import bitmap, cheat_games, cheats, jpeg_picture, kit_programs, rar_writer, real_archives
 
 
 def _lines(lines, code_page):
@@ -32,6 +32,11 @@ def rar_archive(cd_file, code_page):
     come as RAR 5, everything else as RAR 4, so the menu meets both formats on every CD."""
     version = 5 if cd_file.path[0].upper() == "FULL" else 4
     return rar_writer.write(rar_writer.entries_of(cd_file.members), version)
+
+
+def real_archive(cd_file, code_page):
+    """A real archive (or one volume of a set) from the samples folder, as it is."""
+    return real_archives.archive_bytes(cd_file.text[0])
 
 
 def installer_placeholder(cd_file, code_page):
@@ -98,6 +103,7 @@ def picture_jpeg(cd_file, code_page):
 
 PRODUCERS = {
     "archive": rar_archive,
+    "real-archive": real_archive,
     "installer": installer_placeholder,
     "dos-installer": installer_placeholder,
     "program": program_placeholder,

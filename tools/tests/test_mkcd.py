@@ -7,6 +7,7 @@ files lie, rather than asking the kit what it wrote.
 
 import configparser
 import hashlib
+import json
 import os
 import subprocess
 import sys
@@ -20,7 +21,7 @@ sys.path.insert(0, str(TOOLS))
 
 from sample_cd import items  # noqa: E402  (only to compare counts with the data)
 from sample_cd.issues import VARIANTS  # noqa: E402
-from sample_cd import rar_writer  # noqa: E402
+from sample_cd import rar_writer, real_archives  # noqa: E402
 
 CODE_PAGES = {0: "cp1252", 1: "cp1250"}
 FAKE_EXE = b"MZ fake menu program for the sample CD tests\0"
@@ -197,8 +198,8 @@ class SampleCdTest(unittest.TestCase):
         root = Path(cls.scratch.name)
         cls.exe = root / "ZARVO.EXE"
         cls.exe.write_bytes(FAKE_EXE)
-        for variant in ("czech", "czech-overflow", "czech-waited-setups", "two-disc-1", "two-disc-2",
-                        "english-special"):
+        for variant in ("czech", "czech-overflow", "czech-waited-setups", "czech-real-archives", "two-disc-1",
+                        "two-disc-2", "english-special"):
             result = run_mkcd(root / variant, variant, cls.exe)
             if result.returncode != 0:
                 raise AssertionError(f"mkcd {variant} failed: {result.stderr}")
@@ -373,6 +374,28 @@ class SampleCdTest(unittest.TestCase):
                         self.assertEqual(len(files), int(s["FilesInArchive"]))
                 checked += 1
         self.assertGreater(checked, 0)
+
+    def test_real_archives_are_the_samples_with_their_sizes(self):
+        """Demos that stand for real ones carry the real archives unchanged, every volume of a set
+        beside the first, which the catalogue names; their UnpackedSize is what lsar lists."""
+        catalogue = self.catalogue("czech-real-archives")
+        root = self.variants["czech-real-archives"]
+        checked = 0
+        for s in catalogue.sections("Demo", "Demos"):
+            name = s.get("InstallName", "")
+            if not (real_archives.SAMPLES / name).is_file():
+                continue
+            archive = find(root, "DEMOS\\" + s["InstallDir"] + "\\" + name)
+            self.assertEqual(archive.read_bytes(), (real_archives.SAMPLES / name).read_bytes())
+            stem = name.split(".part1.")[0]
+            volumes = sorted(p.name for p in real_archives.SAMPLES.glob(stem + ".part*.rar")) if ".part1." in name else []
+            self.assertEqual(sorted(p.name for p in archive.parent.iterdir() if p.suffix == ".rar"),
+                             volumes or [name])
+            listing = json.loads(subprocess.run(["lsar", "-j", str(archive)], capture_output=True, text=True).stdout)
+            sizes = [e.get("XADFileSize", 0) for e in listing["lsarContents"] if not e.get("XADIsDirectory")]
+            self.assertEqual(int(s["UnpackedSize"]), sum(sizes), name)
+            checked += 1
+        self.assertEqual(checked, 3)
 
     def test_two_discs_share_one_catalogue(self):
         one, two = self.catalogue("two-disc-1"), self.catalogue("two-disc-2")

@@ -110,6 +110,74 @@ begin_large_rally_install() {
   sleep 0.5
 }
 
+# Real archives from the samples folder beside the repository in place of RALLY.RAR on the test's
+# CD, the first named by the catalogue, with the demo's UnpackedSize.
+SAMPLES=${ZARVO_RAR_SAMPLES:-$ROOT/../shared/rar-samples}
+real_rally() { # unpacked size, archive files (the first is the one the catalogue names)
+  local total=$1
+  shift
+  rm -f "$RALLY_RAR"
+  cp "${@/#/$SAMPLES/}" "$CD/DEMOS/RALLY/" || fail "no samples in $SAMPLES"
+  python3 - "$CD/ZARVO/ZARVO95.INI" "$total" "$1" <<'PY'
+import re, sys
+catalogue, total, name = sys.argv[1], int(sys.argv[2]), sys.argv[3].encode()
+text = open(catalogue, "rb").read()
+section = re.search(rb"\[Demo1\][^\[]*", text)
+body = re.sub(rb"(?im)^UnpackedSize=\d+", b"UnpackedSize=%d" % total, section.group(0))
+body = re.sub(rb"(?im)^InstallName=.*$", b"InstallName=" + name, body)
+open(catalogue, "wb").write(text[:section.start()] + body + text[section.end():])
+PY
+}
+
+# Every file an archive's listing names lies in the folder with its size and CRC32; a name the
+# listing marks as 8-bit without a Unicode form may differ (the system reads it in its own code
+# page), its data may not.
+matches_listing() { # folder, listing (*.exp)
+  python3 - "$1" "$2" <<'PY'
+import os, sys, zlib
+folder, listing = sys.argv[1], sys.argv[2]
+entries, entry = [], None
+for line in open(listing, encoding="utf-8"):
+    text = line.strip()
+    if line.startswith(("FILE:", "R5_FILE:")):
+        entry = {"file": " is=F" in line, "legacy": line.startswith("FILE:")}
+        entries.append(entry)
+    elif entry is not None:
+        for field in text.split():
+            key, _, value = field.partition("=")
+            if key == "dec":
+                entry["size"] = int(value)
+            if key == "crc":
+                entry["crc"] = int(value, 16)
+        if text.startswith("name="):
+            entry["name"] = text[5:]
+        if text.startswith("flags=") and "UNICODE" in text:
+            entry["legacy"] = False
+found = {}
+for root, _, files in os.walk(folder):
+    for name in files:
+        data = open(os.path.join(root, name), "rb").read()
+        found[os.path.relpath(os.path.join(root, name), folder).replace(os.sep, "/")] = (len(data), zlib.crc32(data))
+bad = []
+for e in (e for e in entries if e["file"]):
+    want = (e["size"], e["crc"])
+    if found.get(e["name"]) != want and not (e["legacy"] and not e["name"].isascii() and want in found.values()):
+        bad.append(e["name"])
+if bad:
+    sys.exit("not as listed: " + ", ".join(bad) + f" (found {sorted(found)})")
+PY
+}
+
+# Waits up to 15 s for the unpacking window to have gone and the folder to match the listing.
+unpacked_as_listed() { # folder, listing
+  local _ why
+  for _ in $(seq 75); do
+    if ! probe "$UNPACK_TITLE" >/dev/null && why=$(matches_listing "$1" "$2" 2>&1); then return 0; fi
+    sleep 0.2
+  done
+  fail "$1 is not as $(basename "$2") lists it: ${why:-the unpacking window stayed}"
+}
+
 # The files of an archive, unpacked by the system's own tool.
 expected_files() { # archive
   local folder

@@ -11,6 +11,7 @@ Usage: make_corpus.py OUT
 
 import shutil
 import sys
+import zlib
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[3] / "tools"))
@@ -42,6 +43,9 @@ def crafted_cases():
         damaged = list(ABC)
         damaged[1] = Entry("SUB\\B.BIN", ABC[1].data, stored=b"\xff" + ABC[1].data[1:])
         yield f"damaged_stored_{v}", write(damaged, v)
+        # Data that matches its CRC but not the size its header gives (a damaged size field).
+        short = b"short data"
+        yield f"wrong_size_{v}", write([Entry("SHORT.TXT", b"x" * 100, stored=short, crc=zlib.crc32(short)), ABC[2]], v)
         yield f"encrypted_{v}", write([ABC[0], Entry("SECRET.TXT", b"plain", encrypted=True), ABC[2]], v)
         yield f"volume_{v}", write(ABC, v, volume=True)
         whole = write(ABC, v)

@@ -36,6 +36,8 @@ TEST(RarArchive, CraftedArchivesGiveTheirCodes) {
       {"plain", 0, {"A.TXT=0", "SUB/B.BIN=0", "C.TXT=0", "EMPTY.DAT=0", "FOLDER=0", "#10"}},
       // Stored data that does not match its header's CRC: this entry fails, the next one reads.
       {"damaged_stored", 0, {"A.TXT=0", "SUB/B.BIN=12", "C.TXT=0", "#10"}},
+      // The library checks the CRC alone; the size is ours to check.
+      {"wrong_size", 0, {"SHORT.TXT=12", "C.TXT=0", "#10"}},
       {"encrypted", 0, {"A.TXT=0", "SECRET.TXT=22"}},
       {"links", 0, {"LINK=link", "HARD=link", "ok.txt=0", "#10"}},
       // Without its end block a RAR 5 archive was cut short, even at an entry boundary. RAR 1.5

@@ -37,6 +37,7 @@ const CorpusCase kCases[] = {
     {"links", 0, {16, 16}, false, {L"ok.txt=kept"}, {L"T\\LINK", L"T\\HARD", L"outside.txt"}},
     // A damaged entry is reported and removed; the walk goes on with the next one.
     {"damaged_stored", 0, {12}, false, {L"A.TXT", L"C.TXT"}, {L"T\\SUB\\B.BIN"}},
+    {"wrong_size", 0, {12}, false, {L"C.TXT"}, {L"T\\SHORT.TXT"}},
     // No password: the walk ends there.
     {"encrypted", 0, {22}, true, {L"A.TXT"}, {L"T\\SECRET.TXT", L"T\\C.TXT"}},
     {"volume", 0, {}, false, {L"A.TXT", L"SUB\\B.BIN", L"C.TXT"}, {}},
