@@ -2,7 +2,9 @@
 // The unpacking window: a borderless progress window over the main window that unpacks the
 // selected item's archive into DestinationDir, with the file-copy animation and a percentage.
 // Esc offers to break off a demo's unpacking. When the window closes, an unpacking that did not
-// complete is offered for deletion and DestinationDir is emptied, which tells the install flow.
+// complete (broken off, cut, or with an entry it could not write) is offered for deletion, only
+// what it created when the folder held something before, and DestinationDir is emptied, which
+// tells the install flow.
 #include <windows.h>
 
 #include <cstdint>

@@ -189,6 +189,18 @@ expected_rally() { expected_files "$RALLY_RAR"; }
 
 menu_click() { xdotool mousemove --window "$window" 630 $((81 + 21 * ($1 - 1) + 10)) click 1; sleep 1; }
 
+# The menu opened, and the Orbital Station update (install method 2, the third on the Updates
+# page) into C:\ORBITAL, typed into the dialog's edit box.
+install_orbital_update() {
+  open_menu
+  menu_click 7  # the English menu: Demos, Full versions, Hot shots, Themes, Shareware, Trailers, Updates
+  xdotool mousemove --window "$window" 25 109 click 1
+  sleep 1
+  # The edit box has the keyboard: its text replaced by the game's folder.
+  install_selected "Where is this game installed?" 'Would you like to install this update to C:\\ORBITAL ?' \
+    End shift+Home C colon backslash O R B I T A L
+}
+
 # The settings file is in the system's ANSI code page (1252 in the test prefix).
 recorded_folder() { # name: the value of its key in the issue's section, or nothing
   iconv -f cp1252 -t utf-8 "$SETTINGS" | tr -d '\r' | awk -v key="$1" '

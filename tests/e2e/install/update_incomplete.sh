@@ -20,12 +20,7 @@ entries = [rar_writer.Entry("ORBITAL.EXE", b"MZ version 1.05"),
 with open(sys.argv[1], "wb") as out:
     out.write(rar_writer.write(entries))
 PY
-open_menu
-menu_click 7  # the English menu: Demos, Full versions, Hot shots, Themes, Shareware, Trailers, Updates
-xdotool mousemove --window "$window" 25 109 click 1
-sleep 1
-install_selected "Where is this game installed?" 'Would you like to install this update to C:\\ORBITAL ?' \
-  End shift+Home C colon backslash O R B I T A L
+install_orbital_update
 wait_for_text 'File create error: \.\.\\OUTSIDE\.TXT' >/dev/null || fail "the entry that was not written is not named"
 shot not_written
 key Return

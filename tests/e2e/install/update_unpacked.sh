@@ -6,13 +6,7 @@ source "$(dirname "$0")/install-lib.sh"
 UPDATE_RAR="$CD/Updates/ORBITAL/ORB105.RAR"
 mkdir -p "$(dirname "$UPDATE_RAR")" "$WINEPREFIX/drive_c/ORBITAL"
 write_archive "$UPDATE_RAR" 3 100 ORBITAL.EXE >/dev/null
-open_menu
-menu_click 7  # the English menu: Demos, Full versions, Hot shots, Themes, Shareware, Trailers, Updates
-xdotool mousemove --window "$window" 25 109 click 1
-sleep 1
-# The edit box has the keyboard: its text replaced by the game's folder.
-install_selected "Where is this game installed?" 'Would you like to install this update to C:\\ORBITAL ?' \
-  End shift+Home C colon backslash O R B I T A L
+install_orbital_update
 wait_for_text 'Update was succesfully installed in C:\\ORBITAL' >/dev/null || fail "no success message"
 shot installed
 key Return

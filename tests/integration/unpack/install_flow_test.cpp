@@ -38,6 +38,20 @@ class InstallFlowTest : public UnpackTest {
     return form.SettingsFile->ReadString(L"CD0700", name, L"<none>");
   }
 
+  // An update of install method 2 with this archive, selected on its page; the dialog confirms
+  // the game's folder.
+  void OfferUpdate(const std::string& archive) {
+    // The CD's folders are the test's own: CdDrive stands for the CD's root.
+    cd.WriteFile(L"Updates\\GAME\\PATCH.RAR", archive);
+    form.CdDrive = cd.Path().substr(0, cd.Path().size() - 1);
+    Entry(form.UpdateTable, 1) = UpdateItem{L"Rally", L"1.1", L"GAME\\PATCH.RAR", L"", 2};
+    form.UpdateCount = 1;
+    form.CurrentPage = kUpdatesPage;
+    form.SelectedItem = 1;
+    form.InstallButton.SetFontColor(RGB(255, 255, 255));
+    chosen = destination;
+  }
+
   std::wstring chosen;
   const std::vector<RarMember> game{{"GAME.EXE", "the game"}, {"README.TXT", "read me"}};
 };
@@ -104,15 +118,7 @@ TEST_F(InstallFlowTest, UpdateUnpackedIntoTheGamesFolderSaysSo) {
       {"an entry refused", StoredRar({game[0], {"..\\README.TXT", "read me"}}), false},
   };
   for (const Case& c : cases) {
-    // The CD's folders are the test's own: CdDrive stands for the CD's root.
-    cd.WriteFile(L"Updates\\GAME\\PATCH.RAR", c.archive);
-    form.CdDrive = cd.Path().substr(0, cd.Path().size() - 1);
-    Entry(form.UpdateTable, 1) = UpdateItem{L"Rally", L"1.1", L"GAME\\PATCH.RAR", L"", 2};
-    form.UpdateCount = 1;
-    form.CurrentPage = kUpdatesPage;
-    form.SelectedItem = 1;
-    form.InstallButton.SetFontColor(RGB(255, 255, 255));
-    chosen = destination;
+    OfferUpdate(c.archive);
     prompts.shown.clear();
     prompts.answers = {false};
     form.InstallButtonClick();
@@ -131,14 +137,7 @@ TEST_F(InstallFlowTest, IncompleteUpdateOffersOnlyWhatItUnpackedForDeletion) {
   const std::vector<RarMember> patch{
       {"GAME.EXE", "version 1.1"}, {"MAPS\\NEW\\ARENA.MAP", "arena"}, {"PATCH.TXT", std::string(500, 'p')}};
   // Cut in the middle of the last entry's data.
-  cd.WriteFile(L"Updates\\GAME\\PATCH.RAR", StoredRar(patch).substr(0, MemberOffset(patch, 2) + 60));
-  form.CdDrive = cd.Path().substr(0, cd.Path().size() - 1);
-  Entry(form.UpdateTable, 1) = UpdateItem{L"Rally", L"1.1", L"GAME\\PATCH.RAR", L"", 2};
-  form.UpdateCount = 1;
-  form.CurrentPage = kUpdatesPage;
-  form.SelectedItem = 1;
-  form.InstallButton.SetFontColor(RGB(255, 255, 255));
-  chosen = destination;
+  OfferUpdate(StoredRar(patch).substr(0, MemberOffset(patch, 2) + 60));
   prompts.answers = {true};
   form.InstallButtonClick();
 
