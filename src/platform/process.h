@@ -24,12 +24,11 @@ class StartedProcess {
 
   bool Started() const { return process_ != nullptr; }
   HANDLE Handle() const { return process_; }
-  bool FollowsChildren() const { return job_ != nullptr; }
   // Returns when the program has ended, and with it every process of its job that runs from one
   // of workFolders (RunsFromAnyOf): a bootstrap's second stage or an uninstaller's copy in the
   // temporary folder is waited for, the game an installer starts as it ends is not, nor a process
   // that broke away from the job. Meanwhile the thread's window messages are handled as they
-  // come, and the thread sleeps in between.
+  // come, and the thread sleeps in between. Without work folders only the program is waited for.
   void WaitWithMessages(const std::vector<std::wstring>& workFolders = {}) const;
 
  private:

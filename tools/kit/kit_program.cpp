@@ -3,7 +3,7 @@
 // For the tests it can also:
 //   - append a trace line to the file named by ZARVO_KIT_TRACE: when it started (the performance
 //     counter, comparable between processes), its own path, its arguments and its working folder;
-//     and one more line with its path when it ends;
+//     and one more line with the counter and its path when it ends;
 //   - keep running for ZARVO_KIT_RUN_MS milliseconds, or for as long as its trailer's "run-ms=";
 //   - create the files its trailer names ("create=<path>"), as a game writes its settings file;
 //   - run until the file its trailer names as "wait-for=<path>" exists (a minute at most), so that
@@ -35,6 +35,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   if (!run.empty()) Sleep(wcstoul(run.c_str(), nullptr, 10));
   for (auto [at, end] = trailer.values.equal_range("delete"); at != end; ++at)
     DeleteFileW(kit::Wide(at->second).c_str());
-  kit::AppendTrace("ended\tprogram=" + kit::Utf8(kit::OwnPath()) + "\n");
+  LARGE_INTEGER ended;
+  QueryPerformanceCounter(&ended);
+  kit::AppendTrace("ended=" + std::to_string(ended.QuadPart) + "\tprogram=" + kit::Utf8(kit::OwnPath()) + "\n");
   return code;
 }

@@ -96,6 +96,8 @@ def build(issue, exe):
                 continue
             keys = catalogue.item_keys(kind, item, issue)
             files = layout.item_files(kind, len(entries) + 1, keys, issue.edition, code_page, item.real_archive)
+            if item.real_setup:
+                layout.use_real_setup(files, item.real_setup)
             if issue.holds(item.disc if kind.reads_cd else 1):
                 tree.add_files(files.cd_files, code_page)
             tree.add_files(layout.picture_files(keys.get("Picture", ""), item.pictures), code_page)

@@ -299,6 +299,34 @@ DEMOS = [
         "InstallDir": "FLOPPY", "InstallName": "rar15-comment.rar", "Gamename": "FILE2.TXT",
         "InstallType": 2, "DirDetect": 0, "Flags": 1, "UnpackedSize": UnpackedSize(), "Uninstall": "DG",
     }, variants=REAL_ARCHIVES, real_archive=("rar15-comment.rar",)),
+    # Real setup programs (tools/kit/nsis), each one of the kinds that do not end in the process
+    # the menu starts. This one's uninstaller runs from its copy in the temporary folder; its name,
+    # folder (below Program Files) and uninstall command hold blanks and Czech letters.
+    Item({
+        "Name": "Žabí skok",
+        "Firm": "Kvák Studio",
+        "Describe0": "Hop a frog from lily pad to lily pad before the stork comes.",
+        "Describe1": "Přeskákejte s žábou po leknínech, než přiletí čáp.",
+        "Describe4": "Preskáčte so žabou po lekniach, kým priletí bocian.",
+        "Techinfo": "P133, 16 MB RAM",
+        "Date": "1100", "Picture": "ZABA",
+        "InstallDir": "ZABA", "InstallName": "SETUP.EXE", "Gamename": "ZABA.EXE",
+        "InstallType": 5, "DirDetect": 1, "Flags": 0, "RegUninstall": "Žabí skok",
+    }, variants=WAITED_SETUPS, real_setup="zaba_setup.exe"),
+    # A bootstrap: the setup program on the CD starts the real one from the temporary folder and
+    # ends; that one offers to start the game as it ends.
+    Item({
+        "Name": "Harbour Pilot",
+        "Firm": "Tidewater",
+        "Describe0": "Bring the big ships safely into a crowded harbour.",
+        "Describe1": "Doveďte velké lodě bezpečně do přeplněného přístavu.",
+        "Describe4": "Doveďte veľké lode bezpečne do preplneného prístavu.",
+        "Techinfo": "P166, 32 MB RAM",
+        "Date": "1200", "Picture": "HARBOUR",
+        "InstallDir": "HARBOUR", "InstallName": "SETUP.EXE", "Gamename": "HARBOUR.EXE",
+        "InstallType": 5, "DirDetect": 2, "Flags": 0,
+        "RegKey": "Tidewater\\Harbour Pilot", "RegName": "Path", "RegUninstall": "Harbour Pilot",
+    }, variants=WAITED_SETUPS, real_setup="harbour_setup.exe"),
 ]
 
 FULLS = [

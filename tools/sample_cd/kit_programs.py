@@ -11,7 +11,9 @@ from pathlib import Path
 from .program_lists import program_names, split_list
 
 NAMES = {"installer": "kit_installer.exe", "uninstaller": "kit_uninstaller.exe",
-         "program": "kit_program.exe", "writeini": "kit_writeini.exe"}
+         "program": "kit_program.exe", "writeini": "kit_writeini.exe",
+         # Real setup programs that makensis builds from tools/kit/nsis.
+         "zaba_setup.exe": "zaba_setup.exe", "harbour_setup.exe": "harbour_setup.exe"}
 
 
 def load(folder):
@@ -95,6 +97,11 @@ def menu_tool(kit, cd_file):
     if cd_file.path[-1].upper() == "WRITEINI.EXE":
         return kit["writeini"]
     return None
+
+
+def real_setup(kit, cd_file):
+    """A real setup program of the kit, as it was built."""
+    return kit[cd_file.text[0]]
 
 
 def uninstaller(kit, cd_file):

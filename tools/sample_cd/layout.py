@@ -125,6 +125,16 @@ def _catalogue_item(layout, files):
                                      keys=layout.keys))
 
 
+def use_real_setup(files, name):
+    """The item's installer is the real setup program `name` of the kit, not a kit installer."""
+    for cd_file in files.cd_files:
+        if cd_file.role == "installer":
+            cd_file.role = "real-setup"
+            cd_file.text = (name,)
+            return
+    raise ValueError(f"{name}: the item has no setup program on the CD")
+
+
 def _readme_on_cd(layout, files):
     if layout.key("ReadmeName"):
         files.cd_files += layout.on_cd([layout.readme(layout.key("ReadmeName"))])

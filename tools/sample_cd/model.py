@@ -15,6 +15,8 @@ class Item:
     variants: the only variants (issues.VARIANTS) that list it; empty for every variant.
     pictures: 0 for a single picture (a bitmap in each colour folder); n for a series of n JPEG
       pictures P01.JPG .. in the menu folder, whose first one also comes as bitmaps.
+    real_setup: the file name of a real setup program that the kit builds (tools/kit/nsis) and
+      that stands on the CD instead of a kit installer; empty for the kit's own.
     """
     keys: dict
     disc: int = 1
@@ -23,6 +25,7 @@ class Item:
     pictures: int = 0
     variants: tuple = ()
     real_archive: tuple = ()
+    real_setup: str = ""
 
 
 @dataclass(frozen=True)

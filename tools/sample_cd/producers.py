@@ -45,6 +45,10 @@ def installer_placeholder(cd_file, code_page):
                         _listing("installs", cd_file.members))
 
 
+def real_setup_placeholder(cd_file, code_page):
+    return _placeholder(f"setup program {cd_file.text[0]}", cd_file, code_page)
+
+
 def program_placeholder(cd_file, code_page):
     """Hook for the stand-in programs (games, setup programs, uninstallers, WRITEINI ...)."""
     return _placeholder(f"{cd_file.role} program", cd_file, code_page)
@@ -105,6 +109,7 @@ PRODUCERS = {
     "archive": rar_archive,
     "real-archive": real_archive,
     "installer": installer_placeholder,
+    "real-setup": real_setup_placeholder,
     "dos-installer": installer_placeholder,
     "program": program_placeholder,
     "uninstaller": program_placeholder,
@@ -123,6 +128,7 @@ def use_kit(folder):
     """Replaces the program placeholders by the kit's built programs in folder (tools/kit)."""
     kit = kit_programs.load(folder)
     PRODUCERS["installer"] = PRODUCERS["dos-installer"] = lambda f, cp: kit_programs.installer(kit, f)
+    PRODUCERS["real-setup"] = lambda f, cp: kit_programs.real_setup(kit, f)
     PRODUCERS["uninstaller"] = lambda f, cp: kit_programs.uninstaller(kit, f)
     PRODUCERS["program"] = lambda f, cp: kit_programs.program(kit, f)
     PRODUCERS["menu-tool"] = lambda f, cp: kit_programs.menu_tool(kit, f) or program_placeholder(f, cp)

@@ -418,12 +418,12 @@ class SampleCdTest(unittest.TestCase):
                 if disc == other:
                     self.assertIsNone(find(root, path), f"{variant} holds {path}")
 
-    def test_waited_setups_issue_adds_its_two_demos_to_the_regular_one(self):
+    def test_waited_setups_issue_adds_its_four_demos_to_the_regular_one(self):
         regular = self.catalogue().sections("Demo", "Demos")
         waited = self.catalogue("czech-waited-setups").sections("Demo", "Demos")
         self.assertEqual([dict(s) for s in waited[:len(regular)]], [dict(s) for s in regular])
         added = waited[len(regular):]
-        self.assertEqual([int(s["InstallType"]) for s in added], [8, 9])
+        self.assertEqual([int(s["InstallType"]) for s in added], [8, 9, 5, 5])
         self.assertNotIn(8, [int(s["InstallType"]) for s in regular])
         for section in added:
             setup = find(self.variants["czech-waited-setups"],
@@ -447,7 +447,8 @@ class SampleCdTest(unittest.TestCase):
 
 
 KIT = {"kit_installer.exe": b"MZ kit installer\0", "kit_uninstaller.exe": b"MZ kit uninstaller\0",
-       "kit_program.exe": b"MZ kit program\0", "kit_writeini.exe": b"MZ kit writeini\0"}
+       "kit_program.exe": b"MZ kit program\0", "kit_writeini.exe": b"MZ kit writeini\0",
+       "zaba_setup.exe": b"MZ NSIS setup\0", "harbour_setup.exe": b"MZ NSIS bootstrap\0"}
 
 
 def kit_trailer(data, program):
@@ -573,6 +574,13 @@ class KitTest(unittest.TestCase):
         self.assertEqual(values.get("setup"), ["SETUP.EXE"])
         values, _ = self.installer(by_type[4])
         self.assertEqual(values.get("uninstall"), [by_type[4]["RegUninstall"]])
+
+    def test_real_setup_programs_stand_on_the_cd_as_built(self):
+        root = Path(self.scratch.name)
+        result = run_mkcd(root / "waited", variant="czech-waited-setups", exe=root / "ZARVO.EXE", kit=root / "kit")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        for folder, built in (("ZABA", "zaba_setup.exe"), ("HARBOUR", "harbour_setup.exe")):
+            self.assertEqual(find(root / "waited", f"DEMOS\\{folder}\\SETUP.EXE").read_bytes(), KIT[built])
 
     def test_installers_carry_the_programs_and_the_uninstaller(self):
         search = [s for s in Catalogue(self.cd).sections("Demo", "Demos") if int(s.get("DirDetect", "0")) == 8][0]

@@ -11,7 +11,7 @@ source "$(dirname "$0")/../display/display-lib.sh"
 EXE=$1
 source "$(dirname "$0")/../launch/launch-lib.sh"
 source "$(dirname "$0")/../uninstall/uninstall-lib.sh"
-CURSOR_PROBE="$(dirname "$0")/x_cursor.py"
+source "$(dirname "$0")/cursor-lib.sh"
 
 CD="$E2E_DIR/cd"
 "$ROOT/tools/mkcd" --exe "$EXE" --out "$CD" --variant czech-waited-setups \
@@ -21,21 +21,6 @@ ln -s "$CD" "$WINEPREFIX/dosdevices/e:"
 # Each kit setup program, its work done, waits for this file before it ends.
 HOLD="$E2E_DIR/setup-may-end"
 export ZARVO_KIT_HOLD="Z:${HOLD//\//\\}"
-
-# The X server's cursor (size, hot spot, pixels), as the window under the pointer sets it.
-cursor() { "$CURSOR_PROBE" || echo "no cursor image from the X server"; }
-# Waits up to 5 s for a cursor other than the given one, and prints it.
-other_cursor() { # cursor
-  local now _
-  for _ in $(seq 50); do
-    now=$(cursor)
-    [ "$now" != "$1" ] && { echo "$now"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-# The detail panel: heading, firm, picture, the action labels and the technical note.
-panel() { region_sum 240 40 200 290; }
 
 returning_reader 0
 start_menu

@@ -26,7 +26,7 @@ wine reg add 'HKCR\ZarvoKitDocument\shell\open\command' /ve \
   /d "\"Z:${KIT_PROGRAM//\//\\}\" \"%1\"" /f >/dev/null 2>&1
 wait_trace "the document opened with the reader" 'started=' 'args="E:\Drivers\PLAYER\PLAYER.PDF"'
 # Waited for: the reader opened the document only after its installer had ended.
-installer_end=$(grep -an $'^ended\t.*ar40eng.exe' "$TRACE" | cut -d: -f1)
+installer_end=$(grep -an $'^ended=[0-9]*\t.*ar40eng.exe' "$TRACE" | cut -d: -f1)
 opened=$(grep -an 'PLAYER.PDF' "$TRACE" | head -n1 | cut -d: -f1)
 [ -n "$installer_end" ] && [ "$installer_end" -lt "$opened" ] ||
   fail "the document was opened before the reader's installer ended: $(cat "$TRACE")"

@@ -52,6 +52,21 @@ TEST_F(ProcessTreeWaitTest, ReturnsWhenTheLastProcessOfAHandOverChainEndedAndThe
   EXPECT_EQ(app.Cursor(), nullptr);
 }
 
+// Started from a shell or a launcher that keeps its programs in a job, the menu is in a job
+// itself; the install's job is then nested in it (Windows 8 on, and Wine 8), and followed as well.
+// Each test runs in a process of its own, so the job stays this one's.
+TEST_F(ProcessTreeWaitTest, FollowsTheWholeInstallWhenTheMenuItselfRunsInAJob) {
+  const HANDLE outer = CreateJobObjectW(nullptr, nullptr);
+  ASSERT_TRUE(AssignProcessToJobObject(outer, GetCurrentProcess()));
+  const std::wstring second = PlaceKitProgram(windows, L"~stage\\SECOND.EXE", {"run-ms=600"});
+  const std::wstring setup = PlaceKitProgram(cd, L"SETUP.EXE", {"hand-over=" + Narrow(second), "run-ms=0"});
+  EXPECT_TRUE(form.WaitExec(setup, SW_SHOWNORMAL));
+  const std::vector<KitRun> runs = trace.Runs();
+  ASSERT_EQ(runs.size(), 2u);
+  for (const KitRun& run : runs) EXPECT_TRUE(run.ended) << run.program << " still ran when WaitExec came back";
+  CloseHandle(outer);
+}
+
 // "Run the game now": the installer starts the installed game and ends. Once no process of the
 // install's own folders is left, the wait ends, with the game still running.
 TEST_F(ProcessTreeWaitTest, TheGameTheInstallStartsAsItEndsIsNotWaitedFor) {
