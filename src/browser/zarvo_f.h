@@ -304,8 +304,9 @@ class TForm1 : public ui::Form, public CatalogueTables {
   void ApplyDelete();
   // The item's command list (markers removed), command by command, for its install folder.
   void RunUninstallCommands(const std::wstring& list, const std::wstring& installDir);
-  // Whether a tree deletion leaves dir alone (a drive, the Program Files or Windows folder).
-  bool IsRefusedTree(const std::wstring& dir);
+  // Whether a tree deletion leaves dir alone (a drive, a system or user folder, or one holding
+  // such a folder); if so, the reader is told that it is kept (told).
+  bool IsRefusedTree(const std::wstring& dir, bool told = false);
   // Offers the deletion of what an uninstall left in dir.
   void OfferLeftovers(const std::wstring& dir);
   // Entries 1 to InstalledCount; the one after them has an empty Name.
@@ -480,6 +481,8 @@ class TForm1 : public ui::Form, public CatalogueTables {
   void ShowInstallActions(const CatalogueItem& item);
   void AdjustAutorunPolicy();
   InstallRecords Records() const;
+  // The folders no tree deletion takes, nor a tree that holds one.
+  std::vector<std::wstring> GuardedFolders() const;
   Environment Env;
   Prompts& Ask;
   // CdPictureExists's answers by path; cleared when a catalogue is read and when the CD goes.
