@@ -289,6 +289,15 @@ TEST_F(TreeTest, RemoveStartFolderStaysInsideThePrograms) {
   EXPECT_TRUE(Exists(canary));
 }
 
+TEST_F(TreeTest, TheLeftoverQuestionUpperCasesAsTheFolderQuestion) {
+  work.WriteFile(L"Château\\SAVE.DAT", "save");
+  form.OfferLeftovers(work.Path() + L"Château");
+  form.DeleteQuestion(work.Path() + L"Château");
+  ASSERT_EQ(prompts.shown.size(), 2u);
+  const std::wstring upper = UpperCaseText(work.Path()) + L"CHÂTEAU";
+  for (const Shown& question : prompts.shown) EXPECT_NE(question.text.find(upper), std::wstring::npos) << question.text;
+}
+
 TEST_F(TreeTest, DeleteQuestionAsksAboutExistingFoldersOnly) {
   form.DeleteQuestion(work.Path() + L"Missing");
   form.DeleteQuestion(L"");
