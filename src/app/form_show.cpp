@@ -87,8 +87,7 @@ void TForm1::FormShow() {
   MarkStartStep("start-up messages, DirectX check");
   if (Edition == 1) {
     try {
-      LoadLongText(CdMenuDir + L"info.txt");
-      InfoTextLines = LongTextLines;
+      if (LoadLongText(CdMenuDir + L"info.txt")) InfoTextLines = LongTextLines;
     } catch (const FileError& error) {
       InfoTextLines.clear();
       Ask.Error(error.Message());

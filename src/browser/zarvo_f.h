@@ -75,8 +75,14 @@ class TForm1 : public ui::Form, public CatalogueTables {
   // DirectX check.
   bool IsOldDirectX() const;
   void RecommendDirectX();
-  // Long texts.
-  void LoadLongText(const std::wstring& path);
+  // Long texts. LoadLongText is false, LongTextLines as they were, when the read was given up.
+  bool LoadLongText(const std::wstring& path);
+  // A text file of the CD, read while the window keeps answering. Meanwhile menu clicks and list
+  // frames are refused, as while a detail filler runs, and a second read gives up at once;
+  // nothing when this one gave up or the user left the page meanwhile. FileError when it
+  // cannot be read.
+  std::optional<std::string> ReadTextAnswering(const std::wstring& path);
+  bool TextReadRunning = false;
   // Settings box.
   void SetupLabelClick();
   void SetSetupPage();
@@ -306,8 +312,9 @@ class TForm1 : public ui::Form, public CatalogueTables {
   void ApplyDelete();
   // The item's command list (markers removed), command by command, for its install folder.
   void RunUninstallCommands(const std::wstring& list, const std::wstring& installDir);
-  // Whether a tree deletion leaves dir alone (a drive, the Program Files or Windows folder).
-  bool IsRefusedTree(const std::wstring& dir);
+  // Whether a tree deletion leaves dir alone (a drive, a system or user folder, or one holding
+  // such a folder); if so, the reader is told that it is kept (told).
+  bool IsRefusedTree(const std::wstring& dir, bool told = false);
   // Offers the deletion of what an uninstall left in dir.
   void OfferLeftovers(const std::wstring& dir);
   // Entries 1 to InstalledCount; the one after them has an empty Name.
@@ -324,8 +331,10 @@ class TForm1 : public ui::Form, public CatalogueTables {
   // The command line the Explorer label runs on the current page; empty where it runs none.
   std::wstring ExplorerCommand() const;
   void PrintCheats();
-  // The lines of the cheats of one game (or nothing for an unknown name), read afresh from the CD.
+  // The lines of the cheats of one game (or nothing for an unknown name), from CheatFileText.
   std::vector<std::wstring> ReadCheatsOf(const std::wstring& game);
+  // cheater.dat as the Cheat list page read it on entry, for every game chosen there.
+  std::string CheatFileText;
   std::vector<std::wstring> CheatIndex;
   int32_t CheatIndexCount = 0;
   std::wstring CheatLetter;
@@ -486,6 +495,8 @@ class TForm1 : public ui::Form, public CatalogueTables {
   void ShowInstallActions(const CatalogueItem& item);
   void AdjustAutorunPolicy();
   InstallRecords Records() const;
+  // The folders no tree deletion takes, nor a tree that holds one.
+  std::vector<std::wstring> GuardedFolders() const;
   Environment Env;
   Prompts& Ask;
   // CdPictureExists's answers by path; cleared when a catalogue is read and when the CD goes.

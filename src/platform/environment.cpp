@@ -1,5 +1,6 @@
 #include "platform/environment.h"
 
+#include <shlobj.h>
 #include <windows.h>
 
 #include "core/text_helpers.h"
@@ -39,7 +40,36 @@ unsigned long PlatformId() {
   return info.dwPlatformId;
 }
 
+// A known folder with a trailing backslash, or empty where the system has none (SysWOW64 on a
+// 32-bit Windows, say).
+std::wstring KnownFolder(REFKNOWNFOLDERID id) {
+  wchar_t* path = nullptr;
+  std::wstring folder;
+  if (SUCCEEDED(SHGetKnownFolderPath(id, KF_FLAG_DONT_VERIFY, nullptr, &path)) && path && *path)
+    folder = AddBackslash(path);
+  CoTaskMemFree(path);
+  return folder;
+}
+
 }  // namespace
+
+std::vector<std::wstring> ProbeKeptFolders(const std::wstring& windowsDir, const std::wstring& programFilesDir) {
+  std::vector<std::wstring> kept;
+  for (REFKNOWNFOLDERID id :
+       {FOLDERID_Profile, FOLDERID_Desktop, FOLDERID_Documents, FOLDERID_Pictures, FOLDERID_Music, FOLDERID_Videos,
+        FOLDERID_Downloads, FOLDERID_RoamingAppData, FOLDERID_LocalAppData, FOLDERID_StartMenu, FOLDERID_Programs,
+        FOLDERID_UserProfiles, FOLDERID_ProgramData, FOLDERID_System, FOLDERID_SystemX86, FOLDERID_ProgramFiles,
+        FOLDERID_ProgramFilesX86, FOLDERID_ProgramFilesCommon, FOLDERID_ProgramFilesCommonX86}) {
+    if (std::wstring folder = KnownFolder(id); !folder.empty()) kept.push_back(std::move(folder));
+  }
+  // AppData itself, which holds Roaming and Local.
+  if (const std::wstring roaming = KnownFolder(FOLDERID_RoamingAppData); !roaming.empty())
+    kept.push_back(AddBackslash(ParentDir(roaming)));
+  // By name too: a 32-bit program is shown System32 for SysWOW64, and older systems' folders.
+  for (const wchar_t* name : {L"SYSTEM\\", L"System32\\", L"SysWOW64\\"}) kept.push_back(windowsDir + name);
+  kept.push_back(programFilesDir + L"Common Files\\");
+  return kept;
+}
 
 std::wstring ThemesDirFromCommand(const std::wstring& command) {
   if (command.empty()) return {};
@@ -68,13 +98,14 @@ Environment ProbeEnvironment() {
   env.ProgramsFolder = ShellFolderOr(L"Programs", env.WindowsDir + L"Start Menu\\Programs\\");
   env.DesktopFolder = ShellFolderOr(L"Desktop", env.WindowsDir + L"Desktop\\");
   env.ProgramFilesDir = env.WindowsDir.substr(0, 1) + L":\\Program Files\\";
-  env.ThemesDir = ThemesDirFromCommand(
-      ReadRegistryString(HKEY_CLASSES_ROOT, L"\\ThemeFile\\Shell\\Open\\Command", L""));
+  env.ThemesDir =
+      ThemesDirFromCommand(ReadRegistryString(HKEY_CLASSES_ROOT, L"\\ThemeFile\\Shell\\Open\\Command", L""));
   env.WindowsName = WindowsNameFor(PlatformId());
   env.SettingsPath = env.WindowsDir + L"zarvo.ini";
   env.OldRootSettingsPath = L"C:\\zarvo.ini";
   env.OldWindowsSettingsPath = L"C:\\WINDOWS\\zarvo.ini";
   env.HasDirectDraw = FileExists(env.SystemDir + L"DDRAW.DLL");
+  env.KeptFolders = ProbeKeptFolders(env.WindowsDir, env.ProgramFilesDir);
   MarkStartStep("environment probed");
   return env;
 }

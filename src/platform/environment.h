@@ -2,6 +2,7 @@
 // The folders and facts of the machine that start-up fixes. The program fills the record from the
 // system; in-process tests fill it with folders of their own, so no test touches the real ones.
 #include <string>
+#include <vector>
 
 namespace zarvo {
 
@@ -20,7 +21,14 @@ struct Environment {
   std::wstring OldRootSettingsPath;     // C:\zarvo.ini
   std::wstring OldWindowsSettingsPath;  // C:\WINDOWS\zarvo.ini
   bool HasDirectDraw = false;
+  // Folders that no tree deletion takes, nor any tree that holds one: the user's profile and its
+  // known folders, the folder of all profiles, ProgramData, the system folders and Common Files.
+  // The Windows and Program Files folders, the CD and the menu's own folder are guarded apart.
+  std::vector<std::wstring> KeptFolders;
 };
+
+// The system's and the user's folders of KeptFolders, as this machine has them.
+std::vector<std::wstring> ProbeKeptFolders(const std::wstring& windowsDir, const std::wstring& programFilesDir);
 
 Environment ProbeEnvironment();
 

@@ -7,15 +7,24 @@
 namespace zarvo {
 
 std::string ReadWholeFile(const std::wstring& path) {
+  return *ReadWholeFile(path, [] { return true; });
+}
+
+std::optional<std::string> ReadWholeFile(const std::wstring& path, const std::function<bool()>& between) {
   const HANDLE file =
       CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) throw FileError(L"Cannot open file \"" + path + L"\".");
   std::string content;
   char block[65536];
   DWORD read = 0;
-  BOOL ok;
-  while ((ok = ReadFile(file, block, sizeof block, &read, nullptr)) && read > 0) content.append(block, read);
+  BOOL ok = TRUE;
+  bool goOn = true;
+  while (goOn && (ok = ReadFile(file, block, sizeof block, &read, nullptr)) && read > 0) {
+    content.append(block, read);
+    goOn = between();
+  }
   CloseHandle(file);
+  if (!goOn) return std::nullopt;
   if (!ok) throw FileError(L"Cannot open file \"" + path + L"\".");
   return content;
 }

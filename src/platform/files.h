@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -20,6 +22,10 @@ class FileError : public std::runtime_error {
 
 // The whole content of a file; FileError when it cannot be read.
 std::string ReadWholeFile(const std::wstring& path);
+
+// The same, calling between() after every block read (a slow CD: the window answers meanwhile);
+// nothing when between() returns false, which gives the reading up.
+std::optional<std::string> ReadWholeFile(const std::wstring& path, const std::function<bool()>& between);
 
 bool FileExists(const std::wstring& path);
 // What tells one state of a file from the next: its last write and its size. A missing file has a

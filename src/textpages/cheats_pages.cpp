@@ -108,10 +108,15 @@ void TForm1::SetCheater2Page() {
   JezdecPicture.Show();
   UpdatesVersionLabel.SetCaption(L"");
 
+  // Read once for the page and every game chosen on it; given up, the page stays as far as it
+  // was set up, as when the file cannot be read.
+  std::optional<std::string> cheats = ReadTextAnswering(CdMenuDir + L"cheater.dat");
+  if (!cheats) return;
+  CheatFileText = std::move(*cheats);
   std::vector<std::wstring> games{L".."};
   const std::string row(letter.begin(), letter.end());  // the index rows are plain ASCII
   const unsigned codePage = CdTextCodePage(*this);
-  CheatFileReader reader(ReadWholeFile(CdMenuDir + L"cheater.dat"));
+  CheatFileReader reader(CheatFileText);
   for (int n = 1; auto line = reader.Next(); ++n) {
     if (n % kLinesBetweenMessages == 0) {
       App().ProcessMessages();
@@ -143,7 +148,7 @@ std::vector<std::wstring> TForm1::ReadCheatsOf(const std::wstring& game) {
   const unsigned codePage = CdTextCodePage(*this);
   std::vector<std::wstring> lines;
   bool found = false;
-  CheatFileReader reader(ReadWholeFile(CdMenuDir + L"cheater.dat"));
+  CheatFileReader reader(CheatFileText);
   for (int n = 1; auto line = reader.Next(); ++n) {
     if (n % kLinesBetweenMessages == 0) {
       App().ProcessMessages();

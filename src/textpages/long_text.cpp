@@ -19,15 +19,37 @@ constexpr int kArrowColumn = 468;
 
 }  // namespace
 
-void TForm1::LoadLongText(const std::wstring& path) {
-  const std::string content = ReadWholeFile(path);
+std::optional<std::string> TForm1::ReadTextAnswering(const std::wstring& path) {
+  if (TextReadRunning) return std::nullopt;
+  // Put back also when the file cannot be read.
+  struct Running {
+    TForm1& form;
+    bool wasBusy;
+    explicit Running(TForm1& f) : form(f), wasBusy(f.DetailBusy) { form.TextReadRunning = form.DetailBusy = true; }
+    ~Running() {
+      form.TextReadRunning = false;
+      form.DetailBusy = wasBusy;
+    }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+  } running(*this);
+  const uint8_t page = CurrentPage;
+  std::optional<std::string> content = ReadWholeFile(path, [this, page] {
+    // A slow CD must not freeze the window.
+    App().ProcessMessages();
+    return CurrentPage == page;
+  });
+  if (CurrentPage != page) return std::nullopt;
+  return content;
+}
+
+bool TForm1::LoadLongText(const std::wstring& path) {
+  const std::optional<std::string> content = ReadTextAnswering(path);
+  if (!content) return false;
   const unsigned codePage = CdTextCodePage(*this);
   LongTextLines.clear();
-  for (const std::string& line : SplitTextLines(content)) {
-    // Reading from a slow CD must not freeze the window.
-    App().ProcessMessages();
-    LongTextLines.push_back(DecodeCodePage(line, codePage));
-  }
+  for (const std::string& line : SplitTextLines(*content)) LongTextLines.push_back(DecodeCodePage(line, codePage));
+  return true;
 }
 
 void TForm1::WriteLongText() {
@@ -77,13 +99,14 @@ void TForm1::BigUpSpotMouseDown() {
 }
 
 void TForm1::SetCreditsPage() {
+  // Read first: given up, the page shown stays as it is.
+  if (!LoadLongText(CdMenuDir + L"CREDITS.TXT")) return;
   SetListOff();
   CursorOff();
   HideLabels();
   UpdatesVersionLabel.Hide();
   Image1.Hide();
   TextLabel.SetCaption(L"");
-  LoadLongText(CdMenuDir + L"CREDITS.TXT");
   LongTextTop = 0;
   LongTextMode = true;
   if (CurrentPage == kCheatsPage || CurrentPage == kCheatListPage) {

@@ -2,14 +2,15 @@
 // naming the size when it is more than half a megabyte.
 #include "browser/zarvo_f.h"
 #include "core/text_helpers.h"
+#include "platform/text_case.h"
 #include "uninstall/directory_size.h"
 #include "uninstall/leftover_rules.h"
 
 namespace zarvo {
 
 void TForm1::OfferLeftovers(const std::wstring& dir) {
-  if (dir.empty() || !DirExists(dir)) return;
-  const std::wstring path = UpperCase(dir);
+  if (dir.empty() || !DirExists(dir) || IsRefusedTree(dir, true)) return;
+  const std::wstring path = UpperCaseText(dir);
   const LeftoverPlan plan = PlanLeftovers(DirectorySize(path));
   if (!plan.offer || !Ask.Confirm(ReplaceFirstPercentOne(LanguageText(34), path))) return;
   if (plan.megabytes != 0 && !Ask.Confirm(ReplaceFirstPercentOne(LanguageText(35), std::to_wstring(plan.megabytes))))

@@ -10,7 +10,10 @@ bool IsRefusedFolder(const std::wstring& given, const std::vector<std::wstring>&
                      const std::vector<std::wstring>& guarded) {
   if (given.size() <= 3 || forms.empty()) return true;
   return std::ranges::any_of(forms, [&](const std::wstring& form) {
-    return IsWholeVolume(form) || std::ranges::find(guarded, form) != guarded.end();
+    const std::wstring below = form + L"\\";
+    return IsWholeVolume(form) || std::ranges::any_of(guarded, [&](const std::wstring& kept) {
+             return kept == form || kept.starts_with(below);
+           });
   });
 }
 

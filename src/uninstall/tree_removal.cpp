@@ -26,32 +26,37 @@ class Hourglass {
   ui::Application& application_;
 };
 
-// The literal name too: a 64-bit Windows gives a 32-bit program the "(x86)" folder.
-std::vector<std::wstring> GuardedFolders(const TForm1& form) {
-  return {L"C:\\PROGRAM FILES", form.ProgramFilesDir, form.WindowsDir};
-}
-
 }  // namespace
+
+std::vector<std::wstring> TForm1::GuardedFolders() const {
+  // The literal name too: a 64-bit Windows gives a 32-bit program the "(x86)" folder.
+  std::vector<std::wstring> guarded{L"C:\\PROGRAM FILES", ProgramFilesDir, WindowsDir};
+  guarded.insert(guarded.end(), Env.KeptFolders.begin(), Env.KeptFolders.end());
+  if (!CdDrive.empty()) guarded.push_back(CdDrive + L"\\");
+  if (const std::wstring menuFolder = ParentDir(Env.ProgramPath); !menuFolder.empty()) guarded.push_back(menuFolder);
+  return guarded;
+}
 
 bool TForm1::RemoveFile(const std::wstring& path) { return DeleteFileForcibly(path); }
 
 void TForm1::RemoveTree(const std::wstring& dir) {
   const Hourglass hourglass(App());
   const std::wstring folder = AddBackslash(dir);
-  const TreeDeletion deletion(GuardedFolders(*this), [this](const std::wstring& file) {
-    Ask.Error(LoadSpecial(DisplayLanguage * 100 + 27, file));
-  });
+  const TreeDeletion deletion(
+      GuardedFolders(), [this](const std::wstring& file) { Ask.Error(LoadSpecial(DisplayLanguage * 100 + 27, file)); });
   deletion.DeleteContent(folder);
   DeleteEmptyBranch(folder);
 }
 
-bool TForm1::IsRefusedTree(const std::wstring& dir) {
-  return TreeDeletion(GuardedFolders(*this), [](const std::wstring&) {}).Refuses(AddBackslash(dir));
+bool TForm1::IsRefusedTree(const std::wstring& dir, bool told) {
+  if (!TreeDeletion(GuardedFolders(), [](const std::wstring&) {}).Refuses(AddBackslash(dir))) return false;
+  if (told) Ask.Inform(ReplaceFirstPercentOne(LanguageText(91), UpperCaseText(dir)));
+  return true;
 }
 
 void TForm1::DeleteEmptyBranch(const std::wstring& dir) {
   // An empty Windows or Program Files folder is still no folder to delete.
-  const TreeDeletion guards(GuardedFolders(*this), [](const std::wstring&) {});
+  const TreeDeletion guards(GuardedFolders(), [](const std::wstring&) {});
   std::wstring path = dir;
   while (path.size() > 3) {
     path = AddBackslash(path);
@@ -67,6 +72,7 @@ void TForm1::RemoveStartFolder(const std::wstring& name) {
 
 void TForm1::DeleteQuestion(const std::wstring& dir) {
   if (dir.empty() || !DirExists(dir)) return;
+  if (IsRefusedTree(dir, true)) return;
   const std::wstring folder = UpperCaseText(dir);
   if (Ask.Confirm(LoadSpecial(DisplayLanguage * 100 + 11, folder))) RemoveTree(folder);
 }

@@ -38,10 +38,7 @@ void TForm1::RunUninstallCommands(const std::wstring& list, const std::wstring& 
     switch (command.action) {
       case CommandAction::Ignored:
       case CommandAction::Refused: break;
-      case CommandAction::AskDeleteTree:
-        // No question about a tree that would not be deleted anyway.
-        if (!IsRefusedTree(command.path)) DeleteQuestion(command.path);
-        break;
+      case CommandAction::AskDeleteTree: DeleteQuestion(command.path); break;
       case CommandAction::DeleteEmptyBranch: DeleteEmptyBranch(command.path); break;
       case CommandAction::DeleteFile:
         if (!RemoveFile(command.path)) Ask.Plain(L"Can't delete " + command.path);

@@ -112,6 +112,9 @@ void TForm1::UninstallProc(CatalogueItem& item) {
   if (CurrentPage == kInstalledPage) {
     ApplyDelete();
   } else {
+    // Detection deletes the record of a program that has gone; the page's detail filler looks
+    // again only at items still marked installed, which this one no longer is.
+    CheckDemo(item);
     FillList();
     PageSelect();
   }

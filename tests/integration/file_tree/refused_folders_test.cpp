@@ -4,7 +4,9 @@
 #include <shlobj.h>
 
 #include <string>
+#include <vector>
 
+#include "app/environment.h"
 #include "uninstall/tree_deletion.h"
 
 namespace zarvo {
@@ -50,6 +52,24 @@ TEST(RefusedFolders, SystemFoldersInEverySpelling) {
                                   L"\\\\?\\C:\\windows\\"};
   for (const std::wstring& folder : refused) EXPECT_TRUE(deletion.Refuses(folder)) << folder;
   for (const std::wstring& folder : {windows + L"system32\\", SystemFolder(CSIDL_PROGRAM_FILES) + L"Rally\\"})
+    EXPECT_FALSE(deletion.Refuses(folder)) << folder;
+}
+
+// The user's and the system's folders that start-up finds on this machine, and what holds them.
+TEST(RefusedFolders, KnownFoldersOfThisMachineAndWhatHoldsThem) {
+  const std::wstring windows = SystemFolder(CSIDL_WINDOWS);
+  const std::vector<std::wstring> kept = ProbeKeptFolders(windows, L"C:\\Program Files\\");
+  const TreeDeletion deletion(kept, [](const std::wstring&) {});
+  const std::wstring profile = SystemFolder(CSIDL_PROFILE);
+  for (const std::wstring& folder :
+       {profile, SystemFolder(CSIDL_DESKTOPDIRECTORY), SystemFolder(CSIDL_PERSONAL), SystemFolder(CSIDL_MYPICTURES),
+        SystemFolder(CSIDL_MYMUSIC), SystemFolder(CSIDL_MYVIDEO), SystemFolder(CSIDL_APPDATA),
+        SystemFolder(CSIDL_LOCAL_APPDATA), SystemFolder(CSIDL_APPDATA) + L"..\\", SystemFolder(CSIDL_STARTMENU),
+        SystemFolder(CSIDL_PROGRAMS), SystemFolder(CSIDL_COMMON_APPDATA), SystemFolder(CSIDL_SYSTEM),
+        SystemFolder(CSIDL_PROGRAM_FILES_COMMON), windows + L"SYSTEM\\", windows + L"SysWOW64\\", profile + L"..\\",
+        ShortName(SystemFolder(CSIDL_LOCAL_APPDATA)), profile + L"Downloads. .\\"})
+    EXPECT_TRUE(deletion.Refuses(folder)) << folder;
+  for (const std::wstring& folder : {profile + L"Temp\\Game\\", SystemFolder(CSIDL_PERSONAL) + L"Game\\"})
     EXPECT_FALSE(deletion.Refuses(folder)) << folder;
 }
 

@@ -1,4 +1,6 @@
 // Deleting files and trees as the uninstall flow does, on the real file system.
+#include <shlobj.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -73,17 +75,107 @@ std::vector<std::wstring> Spellings(const std::wstring& folder) {
           UpperCaseText(folder)};
 }
 
-TEST_F(TreeTest, GuardedFoldersStayInEverySpelling) {
-  for (const ScratchFolder* guarded : {&windows, &programFiles}) {
-    const std::wstring canary = guarded->WriteFile(L"Sub\\CANARY.TXT", "alive");
-    for (const std::wstring& spelling : Spellings(guarded->Path())) {
-      form.RemoveTree(spelling);
-      EXPECT_TRUE(Exists(canary)) << spelling;
+// Every folder that is guarded or holds a guarded one, each with a file of the reader's in it.
+class GuardedTreeTest : public TreeTest {
+ protected:
+  void SetUp() override {
+    folders = {windows.Path(), programFiles.Path(),
+               // The menu's own folder, and one holding the Start menu.
+               users.Path() + L"Menu\\", Profile() + L"AppData\\Roaming\\Microsoft\\"};
+    const Environment env = Env();
+    folders.insert(folders.end(), env.KeptFolders.begin(), env.KeptFolders.end());
+    for (const std::wstring& folder : folders) {
+      SHCreateDirectoryExW(nullptr, (folder + L"Sub").c_str(), nullptr);
+      WritePrivateProfileStringW(L"Canary", L"Alive", L"1", (folder + L"Sub\\CANARY.TXT").c_str());
     }
   }
-  // Its subfolders are no longer guarded: the test notices a guard that refuses everything.
-  form.RemoveTree(windows.Path() + L"Sub");
-  EXPECT_FALSE(Exists(windows.Path() + L"Sub"));
+  void ExpectCanaries(const std::wstring& how) const {
+    for (const std::wstring& folder : folders) EXPECT_TRUE(Exists(folder + L"Sub\\CANARY.TXT")) << folder << how;
+  }
+  // Every spelling of a few folders of each kind, the plain one of the others: the spellings are
+  // folded alike for every folder.
+  std::vector<std::wstring> SpellingsToTry() const {
+    std::vector<std::wstring> spellings;
+    for (const std::wstring& folder : folders) {
+      const bool everySpelling = folder == windows.Path() || folder == Profile() + L"Documents\\" ||
+                                 folder == Profile() + L"AppData\\Local\\" || folder == users.Path() + L"Menu\\";
+      for (const std::wstring& spelling : everySpelling ? Spellings(folder) : std::vector<std::wstring>{folder})
+        spellings.push_back(spelling);
+    }
+    return spellings;
+  }
+  static Shown Kept(const std::wstring& path) {
+    return {L"inform", L"" + UpperCaseText(path) + L" holds system folders or your own files and is kept."};
+  }
+  std::vector<std::wstring> folders;
+};
+
+TEST_F(GuardedTreeTest, RemoveTreeKeepsThemInEverySpelling) {
+  for (const std::wstring& spelling : SpellingsToTry()) form.RemoveTree(spelling);
+  ExpectCanaries(L" after RemoveTree");
+  // Where it really lies: a link to the Documents folder.
+  const TestLink link(LinkKind::Folder, work.Path() + L"Docs", Profile() + L"Documents");
+  form.RemoveTree(link.Path());
+  form.RemoveTree(link.Path() + L"\\");
+  ExpectCanaries(L" after a link to Documents");
+  // Their subfolders are no longer guarded: the test notices a guard that refuses everything.
+  form.RemoveTree(Profile() + L"Documents\\Sub");
+  EXPECT_FALSE(Exists(Profile() + L"Documents\\Sub"));
+  EXPECT_TRUE(prompts.shown.empty());
+}
+
+TEST_F(GuardedTreeTest, NoQuestionIsAskedTheReaderIsToldWhyTheyStay) {
+  prompts.answers.assign(1000, true);
+  for (const std::wstring& spelling : SpellingsToTry()) {
+    prompts.shown.clear();
+    form.DeleteQuestion(spelling);
+    form.OfferLeftovers(spelling);
+    form.RunUninstallCommands(L"DG", spelling);
+    EXPECT_EQ(prompts.shown, (std::vector<Shown>(3, Kept(spelling)))) << spelling;
+  }
+  ExpectCanaries(L" after the questions");
+  // In the reader's language.
+  form.DisplayLanguage = 1;
+  prompts.shown.clear();
+  form.DeleteQuestion(Profile() + L"Documents");
+  EXPECT_EQ(prompts.shown, (std::vector<Shown>{{L"inform", UpperCaseText(Profile() + L"Documents") +
+                                                               L" obsahuje systémové složky nebo vaše vlastní soubory, "
+                                                               L"a proto zůstane."}}));
+}
+
+TEST_F(GuardedTreeTest, CommandsLeaveThemEvenWhenTheyBecomeEmpty) {
+  // The menu's folder lies in the Start menu's Programs: the group that holds it stays.
+  const std::wstring inPrograms = form.ProgramsFolder + L"Zarvo\\";
+  SHCreateDirectoryExW(nullptr, (inPrograms + L"Menu").c_str(), nullptr);
+  const std::wstring menuFile = inPrograms + L"Menu\\ZARVO.INI";
+  WritePrivateProfileStringW(L"Main", L"Kept", L"1", menuFile.c_str());
+  {
+    TForm1 inStartMenu(
+        app,
+        [&] {
+          Environment env = Env();
+          env.ProgramPath = inPrograms + L"Menu\\ZARVO.EXE";
+          return env;
+        }(),
+        prompts);
+    inStartMenu.WindowsDir = windows.Path();
+    inStartMenu.ProgramsFolder = form.ProgramsFolder;
+    inStartMenu.RunUninstallCommands(L"SNZarvo", L"");
+  }
+  EXPECT_TRUE(Exists(menuFile));
+  ExpectCanaries(L" after the commands");
+  EXPECT_TRUE(prompts.shown.empty());
+}
+
+TEST_F(TreeTest, AGuardedFolderThatACommandEmptiedStays) {
+  const std::wstring downloads = Profile() + L"Downloads\\";
+  SHCreateDirectoryExW(nullptr, downloads.c_str(), nullptr);
+  const std::wstring file = downloads + L"GAME.ZIP";
+  WritePrivateProfileStringW(L"Zip", L"Kept", L"0", file.c_str());
+  form.RunUninstallCommands(L"F" + file, L"");
+  EXPECT_FALSE(Exists(file));
+  EXPECT_TRUE(Exists(downloads));
+  EXPECT_TRUE(prompts.shown.empty());
 }
 
 std::string Bytes(const std::wstring& path) {
@@ -195,6 +287,15 @@ TEST_F(TreeTest, RemoveStartFolderStaysInsideThePrograms) {
   form.RemoveStartFolder(L"Zarvo\\Rally");
   EXPECT_FALSE(Exists(start.Path() + L"Programs\\Zarvo"));
   EXPECT_TRUE(Exists(canary));
+}
+
+TEST_F(TreeTest, TheLeftoverQuestionUpperCasesAsTheFolderQuestion) {
+  work.WriteFile(L"Château\\SAVE.DAT", "save");
+  form.OfferLeftovers(work.Path() + L"Château");
+  form.DeleteQuestion(work.Path() + L"Château");
+  ASSERT_EQ(prompts.shown.size(), 2u);
+  const std::wstring upper = UpperCaseText(work.Path()) + L"CHÂTEAU";
+  for (const Shown& question : prompts.shown) EXPECT_NE(question.text.find(upper), std::wstring::npos) << question.text;
 }
 
 TEST_F(TreeTest, DeleteQuestionAsksAboutExistingFoldersOnly) {

@@ -17,7 +17,8 @@ class CheatsPagesTest : public TextPagesTest {
         {"quiet", {"a name in lower case"}},
         {"1602 A.D.", {"shift+ctrl+alt+F12"}},
         {"3D Ultra", {"hole"}},
-        {"Long walkthrough", [] {
+        {"Long walkthrough",
+         [] {
            std::vector<std::string> lines;
            for (int n = 1; n <= 40; ++n) lines.push_back("mission " + std::to_string(n));
            return lines;
@@ -158,6 +159,34 @@ TEST_F(CheatsPagesTest, WithoutAPrinterThePrintLabelStaysHidden) {
   ClickRow(2);
   EXPECT_EQ(form.ExplorerLabel.Caption(), L"Vytiskni");
   EXPECT_FALSE(form.ExplorerLabel.Visible()) << "the test prefix has no printer";
+}
+
+TEST_F(CheatsPagesTest, TheDatabaseIsReadOnceForThePageAndItsGames) {
+  OpenRow(19);
+  ClickRow(2);
+  // The CD's file goes away: the games chosen on the page come from what its entry read.
+  std::filesystem::remove(form.CdMenuDir + L"cheater.dat");
+  ClickRow(3);
+  EXPECT_EQ(form.LongTextLines, std::vector<std::wstring>{L"ctrl+alt+c"});
+  EXPECT_TRUE(prompts.shown.empty());
+}
+
+// A click on the menu while the database is read (here: waiting in the queue when the read lets
+// the window answer) is refused as during a detail filler: the page being entered is completed.
+TEST_F(CheatsPagesTest, AMenuClickDuringTheReadIsRefused) {
+  ClickMenu(kCheatsPage);
+  Key('Q');
+  const int k = MenuEntryOf(kDemosPage);
+  const LPARAM at = MAKELPARAM(form.MainButton[k].Left() + 120, form.MainButton[k].Top() + 10);
+  PostMessageW(form.Handle(), WM_MOUSEMOVE, 0, at);
+  PostMessageW(form.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+  PostMessageW(form.Handle(), WM_LBUTTONUP, 0, at);
+  Key(VK_RETURN);
+  app.ProcessMessages();
+  EXPECT_EQ(form.CurrentPage, kCheatListPage);
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"..", L"quake", L"quest for glory"}));
+  EXPECT_FALSE(form.DetailBusy);
+  EXPECT_FALSE(form.TextReadRunning);
 }
 
 TEST_F(CheatsPagesTest, AMissingDatabaseIsReportedByName) {

@@ -82,8 +82,7 @@ TEST_F(LongTextTest, LongLinesEndInsideTheTextArea) {
     EXPECT_FALSE(InkColumns(1, kTextLeft, c.firstFreeColumn).empty());
     // Rows 1 to 26 lie between the two arrows; the column's own line is at 468, the frame's at 485.
     for (int n = 1; n <= 26 && n < c.lines; ++n)
-      EXPECT_EQ(InkColumns(n, c.firstFreeColumn, 485), std::vector<int>{})
-          << "row " << n;
+      EXPECT_EQ(InkColumns(n, c.firstFreeColumn, 485), std::vector<int>{}) << "row " << n;
     ClickMenu(kDemosPage);
   }
 }
@@ -181,6 +180,23 @@ TEST_F(LongTextTest, MissingCreditsAreReportedAndThePageStopsThere) {
   EXPECT_NE(prompts.shown[0].text.find(L"CREDITS.TXT"), std::wstring::npos);
   EXPECT_FALSE(form.LongTextMode);
   EXPECT_EQ(form.CurrentPage, kDemosPage);
+}
+
+// A second read while one is under way (its window answering meanwhile) gives up: the page
+// shown stays as it is.
+TEST_F(LongTextTest, ASecondReadDuringOneGivesUpAndLeavesThePage) {
+  WriteMenuFile(L"CREDITS.TXT", Lines({"Credits"}));
+  AddDemos(3);
+  Start();
+  prompts.shown.clear();
+  form.TextReadRunning = true;
+  ClickControl(form.ZarvoLogoWhite);
+  EXPECT_EQ(form.CurrentPage, kDemosPage);
+  EXPECT_FALSE(form.LongTextMode);
+  form.TextReadRunning = false;
+  ClickControl(form.ZarvoLogoWhite);
+  EXPECT_EQ(form.CurrentPage, kCreditsPage);
+  EXPECT_EQ(form.LongTextLines, std::vector<std::wstring>{L"Credits"});
 }
 
 }  // namespace

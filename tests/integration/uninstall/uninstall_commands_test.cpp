@@ -117,10 +117,14 @@ TEST_F(UninstallCommandsTest, EmptyBranchOfTheInstallFolderUpToAFolderInUse) {
   EXPECT_TRUE(Exists(games.Path() + L"OTHER.TXT"));
 }
 
-TEST_F(UninstallCommandsTest, AGuardedTreeIsNotEvenAskedAbout) {
-  form.RunUninstallCommands(L"DC:" + form.WindowsDir.substr(2), L"");
-  form.RunUninstallCommands(L"DC:\\", L"");
-  EXPECT_TRUE(prompts.shown.empty());
+TEST_F(UninstallCommandsTest, AGuardedTreeIsNotAskedAboutTheReaderIsToldItStays) {
+  prompts.answers = {true, true};
+  // A drive root is refused as the command is read, without a word.
+  form.RunUninstallCommands(L"DC:" + form.WindowsDir.substr(2) + L";DC:\\", L"");
+  EXPECT_EQ(prompts.shown,
+            (std::vector<Shown>{{L"inform", UpperCase(ParentDir(form.WindowsDir + L"X")) +
+                                                L" holds system folders or your own files and is kept."}}));
+  EXPECT_TRUE(Exists(form.WindowsDir));
 }
 
 TEST_F(UninstallCommandsTest, AFileThatCannotBeDeletedIsNamedAndTheRestGoesOn) {

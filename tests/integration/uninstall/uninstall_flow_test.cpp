@@ -202,7 +202,8 @@ TEST_F(UninstallFlowTest, ASectionItemKeepsItsCommandListAndTestFileItemsStayRun
   EXPECT_FALSE(demo.CanUninstall);
   EXPECT_EQ(demo.Uninstall, L"DG");
   EXPECT_FALSE(form.UnButton.Visible());
-  // Its record goes when the Installed page next finds the program gone.
+  // Its record went with it, so the Installed page finds nothing either.
+  for (const wchar_t* key : {L"Rally", L"Rally_"}) EXPECT_FALSE(Settings().ValueExists(L"CD0598", key)) << key;
   form.SetInstalledPage();
   EXPECT_EQ(form.InstalledCount, 0);
   EXPECT_FALSE(Settings().ValueExists(L"CD0598", L"Rally"));

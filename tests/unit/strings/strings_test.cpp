@@ -47,7 +47,7 @@ const std::set<int> kEnglish = Numbers({{1, 7},
                                         {66, 66},  // ours: a readme that no program opens
                                         {70, 70},
                                         {80, 84},
-                                        {90, 90}});
+                                        {90, 91}});
 const std::set<int> kCzech = Changed(kEnglish, {39, 65, 85}, {10});
 const std::set<int> kTurkish = Changed(kEnglish, {17}, {56, 64});
 const std::set<int> kRomanian = Changed(kEnglish, {17, 21}, {56, 62, 64});
@@ -137,6 +137,7 @@ TEST(StringsStoredTexts, ComeBackExactlyAsStored) {
       // Czech and Slovak texts as the program quotes them: their diacritics survive the build.
       {139, L"Demo vyžaduje CD, z kterého bylo nainstalováno!"},
       {164, L"NALEZNETE NA %1 CD!"},
+      {391, L"%1 conține foldere de sistem sau fișierele dumneavoastră și este păstrat."},
       {185, L"Od čtenářů"},
       {464, L"NÁJDETE NA %1 CD!"},
   };
