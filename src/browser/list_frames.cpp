@@ -75,17 +75,20 @@ bool TForm1::ShowCursor(uint8_t code) {
   }
   ui::Label* label = AssignObject(code);
   if (label == nullptr || !label->Visible()) return false;
-  if (code != CursorTarget) CursorOff();
-  DrawBorder(FrameRect(*label), kWhite);
+  const RECT frame = FrameRect(*label);
+  if (code != CursorTarget || !EqualRect(&frame, &CursorFrame)) CursorOff();
+  DrawBorder(frame, kWhite);
   CursorTarget = code;
+  CursorFrame = frame;
   return true;
 }
 
+// The frame goes where it was drawn: the label under it may have changed its caption and width
+// since (Install becoming Setup when an item turns installed), and the old frame's edge stayed.
 void TForm1::CursorOff() {
   if (CursorTarget == 0) return;
-  ui::Label* label = AssignObject(CursorTarget);
   CursorTarget = 0;
-  if (label != nullptr) ClearBorder(FrameRect(*label), false);
+  ClearBorder(CursorFrame, false);
 }
 
 void TForm1::SetListOff() {

@@ -382,6 +382,7 @@ class TForm1 : public ui::Form, public CatalogueTables {
   int32_t PreviousItem = 0;
   uint8_t MarkedRow = 0;
   uint8_t CursorTarget = 0;
+  RECT CursorFrame{};  // where the cursor frame of CursorTarget was drawn
   uint8_t FocusZone = 0;
   bool ThumbDragging = false;
 
