@@ -82,11 +82,13 @@ bool TForm1::ShowCursor(uint8_t code) {
   const RECT frame = FrameRect(*label);
   if (code != CursorTarget || !EqualRect(&frame, &CursorFrame)) CursorOff();
   DrawBorder(frame, kWhite);
-  CursorFrame = frame;
   CursorTarget = code;
+  CursorFrame = frame;
   return true;
 }
 
+// The frame goes where it was drawn: the label under it may have changed its caption and width
+// since (Install becoming Setup when an item turns installed), and the old frame's edge stayed.
 void TForm1::CursorOff() {
   if (CursorTarget == 0) return;
   CursorTarget = 0;

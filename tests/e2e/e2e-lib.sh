@@ -78,6 +78,15 @@ scaled() { echo $(($1 * SCALE)); }
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# Reads a value to compare (a fingerprint or a pixel of the screen or of a screenshot) into the
+# variable: a reader that fails or answers nothing fails the test here, where its empty text would
+# differ from any other reading, or equal another failed one.
+read_value() { # variable reader [arguments...]
+  local _value
+  _value=$("${@:2}") && [ -n "$_value" ] || fail "could not read ${*:2}"
+  printf -v "$1" '%s' "$_value"
+}
+
 # How many pixels of two pictures differ beyond FUZZ (a number), or "size WxH WxH" when their
 # sizes differ: compare then matches only where they overlap. compare exits 1 when pixels differ,
 # which is the answer asked for; a picture it cannot read (exit 2) fails the test.

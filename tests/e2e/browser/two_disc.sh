@@ -112,10 +112,12 @@ browse_disc() { # disc
   [ "$(white_in "$other_demo" 170 11 197 63)" = 0 ] || fail "$other_demo: the name has white in it"
   [ "$(white_in "$own_demo" 170 11 197 63)" -gt 0 ] || fail "$own_demo: the name is not white"
   # Two items of the other disc with different notes show one and the same notice there.
-  [ "$(note_strip "$other_demo")" = "$(note_strip "$other_full")" ] ||
-    fail "$other_demo, $other_full: different notes for items of the other disc"
-  [ "$(note_strip "$other_demo")" != "$(note_strip "$own_demo")" ] ||
-    fail "$own_demo: the item of this disc shows the other-disc notice"
+  local other_note full_note own_note
+  read_value other_note note_strip "$other_demo"
+  read_value full_note note_strip "$other_full"
+  read_value own_note note_strip "$own_demo"
+  [ "$other_note" = "$full_note" ] || fail "$other_demo, $other_full: different notes for items of the other disc"
+  [ "$other_note" != "$own_note" ] || fail "$own_demo: the item of this disc shows the other-disc notice"
   [ "$(white_in "$other_demo" 260 12 267 337)" -gt 10 ] || fail "$other_demo: no notice"
   NOTICE[disc]=$(note_strip "$other_demo")
 

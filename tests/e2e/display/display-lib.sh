@@ -63,3 +63,21 @@ expect_screen() { # WxH when
   eval "$(xdotool getwindowgeometry --shell "$desktop")"
   [ "${WIDTH}x$HEIGHT" = "$1" ] || fail "$2: the desktop window is ${WIDTH}x$HEIGHT instead of $1"
 }
+
+# Waits up to 10 s for the screen to reach the size, then checks it as expect_screen does. Under a
+# loaded parallel run a display switch came up to 1.1 s after its keys (60 runs of full_screen.sh,
+# 20 side by side): a fixed wait of 0.8 s then failed 2 of them with the switch still on its way.
+await_screen() { # WxH when
+  local _ desktop
+  for _ in $(seq 50); do
+    if [ "$(wine "$PROBE" --screen | tr -d '\r')" = "screen: $1" ]; then
+      desktop=$(xdotool search --name '^Default - Wine desktop$' | head -n1) || true
+      if [ -n "$desktop" ]; then
+        eval "$(xdotool getwindowgeometry --shell "$desktop")"
+        [ "${WIDTH}x$HEIGHT" = "$1" ] && break
+      fi
+    fi
+    sleep 0.2
+  done
+  expect_screen "$1" "$2"
+}

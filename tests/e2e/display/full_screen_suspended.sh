@@ -12,8 +12,7 @@ printf '[Main]\r\nLanguage3=0\r\nFullScreenQuestion=1\r\nDXCheck0700=1\r\nFullSc
   >"$WINEPREFIX/drive_c/windows/zarvo.ini"
 start_menu
 window=$(main_window "$SAMPLE_TITLE") || fail "no main window"
-sleep 0.8
-expect_screen 640x480 "at the start in full screen"
+await_screen 640x480 "at the start in full screen"
 [ "$(geometry_of "$window")" = "0,0,640,480" ] || fail "the window does not cover the screen: $(geometry_of "$window")"
 wine notepad &
 wait_for_window "Untitled - Notepad" >/dev/null || fail "the other program did not appear"
@@ -23,11 +22,7 @@ seen=$(for _ in $(seq 25); do
   sleep 0.2; done)
 grep -qx minimised <<<"$seen" || fail "the menu's window was not minimised"
 # The window is minimised first, the screen given back right after it.
-for _ in $(seq 25); do
-  [ "$(wine "$PROBE" --screen | tr -d '\r')" = "screen: 1024x768" ] && break
-  sleep 0.2
-done
-expect_screen 1024x768 "with the other program active"
+await_screen 1024x768 "with the other program active"
 screenshot full_screen_suspended 0 0
 
 wine "$CLOSE" "$SAMPLE_TITLE" close || fail "the minimised menu could not be closed"

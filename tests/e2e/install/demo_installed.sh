@@ -11,4 +11,6 @@ gone "$UNPACK_TITLE" || fail "the unpacking window stayed"
 diff -r "$(expected_rally)" "$WINEPREFIX/drive_c/RALLY" || fail "C:\\RALLY differs from the archive"
 probe "$SAMPLE_TITLE" | grep -qx 'text: &OK' && fail "a message is open after the install"
 shot installed
+# Shown installed: it runs, its readme opens, Install became Setup, and it can be uninstalled.
+expect_labels install_demo_installed_labels "run=Run readme=Readme install=Setup uninstall=Uninstall"
 quit_menu

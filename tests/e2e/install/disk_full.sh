@@ -5,7 +5,8 @@
 source "$(dirname "$0")/install-lib.sh"
 SMALL="$E2E_DIR/small"
 mkdir -p "$SMALL"
-mount -t tmpfs -o size=4m tmpfs "$SMALL" 2>/dev/null || { echo "SKIP: no tmpfs can be mounted here"; exit 77; }
+# Like the other tests of unwritable disks, it needs root: without the mount it fails, never skips.
+mount -t tmpfs -o size=4m tmpfs "$SMALL" || fail "no 4 MB tmpfs could be mounted (the test needs root)"
 trap 'umount "$SMALL"; e2e_cleanup' EXIT
 ln -sfn "$SMALL" "$WINEPREFIX/dosdevices/s:"
 wine reg add 'HKLM\Software\Wine\Drives' /v s: /t REG_SZ /d hd /f /reg:64 >/dev/null 2>&1

@@ -13,4 +13,5 @@ gone "$UNPACK_TITLE" 150 || fail "the unpacking did not end"
 sleep 1
 diff -r "$(expected_rally)" "$WINEPREFIX/drive_c/RALLY" || fail "C:\\RALLY differs from the archive"
 wait_for_record "$RALLY_NAME" 'C:\RALLY' || fail "no record of C:\\RALLY"
+expect_labels install_esc_no_labels "run=Run readme=Readme install=Setup uninstall=Uninstall"
 quit_menu

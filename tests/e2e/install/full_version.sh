@@ -11,4 +11,6 @@ wait_for_record "Tajemství Oslího ostrova" 'C:\FULL\OSTROV' ||
   fail "no record of C:\\FULL\\OSTROV: $(tr -d '\r' <"$SETTINGS")"
 diff -r "$(expected_files "$OSTROV_RAR")" "$WINEPREFIX/drive_c/FULL/OSTROV" || fail "C:\\FULL\\OSTROV differs from the archive"
 shot installed
+# A full version has no setup program of its own: no Setup label.
+expect_labels install_full_version_labels "run=Run readme=Readme install=none uninstall=Uninstall"
 quit_menu

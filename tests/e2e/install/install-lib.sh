@@ -3,6 +3,7 @@
 # test's CD is a copy of the sample CD of its own, so a script may put a large archive on it.
 source "$(dirname "$0")/../e2e-lib.sh"
 source "$(dirname "$0")/../display/display-lib.sh"
+source "$(dirname "$0")/../labels-lib.sh"
 SENDER=${3:-}
 SETTINGS="$WINEPREFIX/drive_c/windows/zarvo.ini"
 RALLY_NAME="Rally Fever 2000"

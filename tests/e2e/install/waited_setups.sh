@@ -40,7 +40,7 @@ for demo in "Ferry Captain|FERRY|uninstall" "Windmill Tycoon|WINDMILL|vendor"; d
   xdotool mousemove --window "$window" 262 302
   sleep 0.5
   idle_cursor=$(cursor)
-  before=$(panel)
+  read_value before panel
   screenshot "waited_${folder}_before" "$X" "$Y" >/dev/null
   click_label install
 
@@ -54,14 +54,19 @@ for demo in "Ferry Captain|FERRY|uninstall" "Windmill Tycoon|WINDMILL|vendor"; d
   xdotool mousemove --window "$window" 630 $menu_button click 1
   sleep 1.5
   screenshot "waited_${folder}_meanwhile" "$X" "$Y" >/dev/null
-  [ "$(panel)" != "$before" ] || fail "$name: the Full versions page did not open meanwhile"
+  read_value meanwhile panel
+  [ "$meanwhile" != "$before" ] || fail "$name: the Full versions page did not open meanwhile"
   ! grep -qa "^installed.*\\\\$folder\\\\SETUP.EXE" "$TRACE" || fail "$name: the setup program was not held"
 
   touch "$HOLD"
   wait_trace "$name: the end of its setup program" 'installed' "$folder\\SETUP.EXE"
   xdotool mousemove --window "$window" 262 302
   back=
-  for _ in $(seq 50); do [ "$(panel)" = "$before" ] && { back=1; break; }; sleep 0.1; done
+  for _ in $(seq 50); do
+    read_value now panel
+    [ "$now" = "$before" ] && { back=1; break; }
+    sleep 0.1
+  done
   screenshot "waited_${folder}_after" "$X" "$Y" >/dev/null
   [ -n "$back" ] || fail "$name: after its setup program the Demos page does not show it as before"
   [ "$(cursor)" = "$idle_cursor" ] || fail "$name: the hourglass stayed after its setup program ended"

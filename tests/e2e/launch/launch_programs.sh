@@ -9,6 +9,8 @@ source "$(dirname "$0")/../e2e-lib.sh"
 MENU_PROBE=$3
 KIT_PROGRAM=$4
 source "$(dirname "$0")/launch-lib.sh"
+source "$(dirname "$0")/../display/display-lib.sh"
+source "$(dirname "$0")/../labels-lib.sh"
 DRIVE_C="$WINEPREFIX/drive_c"
 
 returning_reader 1
@@ -24,6 +26,7 @@ click_label install
 wait_for_file "$DRIVE_C/Games/ORBITAL/ORB3DFX.EXE" "the Orbital Station setup did not install"
 sleep 1.5
 screenshot launch_orbital_installed "$X" "$Y"
+expect_labels launch_orbital_labels "run=Spust readme=Cti-me install=none uninstall=Odinstaluj"
 click_label run
 question=$(small_window "$SAMPLE_TITLE") || fail "no version question appeared"
 sleep 0.5
@@ -42,21 +45,24 @@ wait_trace "the end of the program on the CD" 'ended' 'HRAD.EXE'
 [ -f "$DRIVE_C/windows/HRAD.INI" ] || fail "the program did not write its test file"
 sleep 1
 screenshot launch_hrad_after_run "$X" "$Y"
+expect_labels launch_hrad_labels "run=Spust readme=Cti-me install=none uninstall=Odinstaluj"
 
 # An installer that is not waited for: the poll makes the item runnable a moment after it ends.
 click_row 2
-run_before=$(region_sum 256 265 60 14)
+read_value run_before region_sum 256 265 60 14
 click_label install
 wait_trace "the end of the installer of type 4" 'installed' 'BOLTNUT\SETUP.EXE'
 installed_at=$(date +%s.%N)
 runnable_at=
 for _ in $(seq 100); do
-  if [ "$(region_sum 256 265 60 14)" != "$run_before" ]; then runnable_at=$(date +%s.%N); break; fi
+  read_value run_now region_sum 256 265 60 14
+  if [ "$run_now" != "$run_before" ]; then runnable_at=$(date +%s.%N); break; fi
   sleep 0.1
 done
 [ -n "$runnable_at" ] || fail "the Run label did not appear after the installer of type 4 ended"
 log "type 4: Run appeared $(awk "BEGIN { printf \"%.1f\", $runnable_at - $installed_at }") s after the installer's end"
 screenshot launch_boltnut_runnable "$X" "$Y"
+expect_labels launch_boltnut_labels "run=Spust readme=Cti-me install=none uninstall=Odinstaluj"
 
 # A DOS installer through INSTALL.BAT: WRITEINI records where it went, and the item is installed.
 click_row 15
@@ -68,13 +74,16 @@ for _ in $(seq 150); do grep -qa 'CD0700' "$DRIVE_C/windows/zarvo.ini" && grep -
 grep -qa 'C:\\Games\\Ch' "$DRIVE_C/windows/zarvo.ini" || fail "WRITEINI did not record the folder"
 sleep 1
 screenshot launch_chateau_installed "$X" "$Y"
+expect_labels launch_chateau_labels "run=Spust readme=none install=none uninstall=Odinstaluj"
 
 # A trailer without a player: the message; with one registered, the trailer opens.
 open_page 4
 click_row 1
 click_label run
 message=$(small_window "$SAMPLE_TITLE") || fail "no message about the missing player"
-sleep 0.3
+text=$(wait_for_text 'QuickTime') || fail "the message does not name the missing player"
+grep -qxF 'text: Musíte si nainstalovat QuickTime (je v sekci "Ovladače")!' <<<"$text" ||
+  fail "not the missing player's message: $text"
 screen_shot launch_trailer_message
 xdotool mousemove --window "$message" 5 5 key Return
 sleep 0.5

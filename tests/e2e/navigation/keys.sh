@@ -53,28 +53,40 @@ start_png=$LAST
 key Left Down
 shot menu_down
 [ "$(row_frame "$LAST" 1)" = "$GREY" ] || fail "$LAST: the new page's row 1 is not marked"
-[ "$(list_sum "$LAST")" != "$(list_sum "$start_png")" ] || fail "$LAST: the list did not change with the page"
-[ "$(pixel "$LAST" 630 112)" != "$(pixel "$start_png" 630 112)" ] || fail "$LAST: menu button 2 is not lit"
+read_value now list_sum "$LAST"
+read_value then list_sum "$start_png"
+[ "$now" != "$then" ] || fail "$LAST: the list did not change with the page"
+read_value now pixel "$LAST" 630 112
+read_value then pixel "$start_png" 630 112
+[ "$now" != "$then" ] || fail "$LAST: menu button 2 is not lit"
 # Up goes back to the demos, Right hands the keyboard to the list.
 key Up Right
 shot menu_up
-[ "$(name_sum "$LAST")" = "$(name_sum "$start_png")" ] || fail "$LAST: Up did not reopen the demos"
+read_value now name_sum "$LAST"
+read_value then name_sum "$start_png"
+[ "$now" = "$then" ] || fail "$LAST: Up did not reopen the demos"
 [ "$(row_frame "$LAST" 1)" = "$WHITE" ] || fail "$LAST: the list's cursor is not on row 1"
 
 # Three steps down the list: the cursor frame moves to row 4, the panel shows demo 4.
 key Down Down Down
 shot list_down
 [ "$(row_frame "$LAST" 4)" = "$WHITE" ] || fail "$LAST: row 4 has no cursor frame"
-[ "$(row_frame "$LAST" 1)" != "$WHITE" ] || fail "$LAST: row 1 kept the cursor"
-[ "$(name_sum "$LAST")" != "$(name_sum "$start_png")" ] || fail "$LAST: the panel still shows demo 1"
+read_value now row_frame "$LAST" 1
+[ "$now" != "$WHITE" ] || fail "$LAST: row 1 kept the cursor"
+read_value now name_sum "$LAST"
+read_value then name_sum "$start_png"
+[ "$now" != "$then" ] || fail "$LAST: the panel still shows demo 1"
 down_png=$LAST
 
 # J jumps to "Jungle Beat", the ninth demo.
 key j
 shot letter_j
 [ "$(row_frame "$LAST" 9)" = "$WHITE" ] || fail "$LAST: the letter did not select row 9"
-[ "$(row_frame "$LAST" 4)" != "$WHITE" ] || fail "$LAST: row 4 kept the cursor"
-[ "$(name_sum "$LAST")" != "$(name_sum "$down_png")" ] || fail "$LAST: the panel did not follow the letter"
+read_value now row_frame "$LAST" 4
+[ "$now" != "$WHITE" ] || fail "$LAST: row 4 kept the cursor"
+read_value now name_sum "$LAST"
+read_value then name_sum "$down_png"
+[ "$now" != "$then" ] || fail "$LAST: the panel did not follow the letter"
 
 # Home selects RALLY again; Right frames its Install button, Up goes on to its picture series,
 # Enter opens the viewer.
@@ -96,7 +108,9 @@ key Escape
 for _ in $(seq 25); do wine "$PROBE" "$VIEWER_TITLE" >/dev/null 2>&1 || break; sleep 0.2; done
 ! wine "$PROBE" "$VIEWER_TITLE" >/dev/null 2>&1 || fail "Escape did not close the viewer"
 shot viewer_closed
-[ "$(picture_sum "$LAST")" != "$(picture_sum "$small_png")" ] ||
+read_value now picture_sum "$LAST"
+read_value then picture_sum "$small_png"
+[ "$now" != "$then" ] ||
   fail "$LAST: the main window does not show the picture last viewed"
 
 xdotool mousemove --window "$window" 603 460 click 1

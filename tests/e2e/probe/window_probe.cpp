@@ -5,8 +5,9 @@
 //                          another program shows here)
 //   window_probe --desktop exit code 1 when no window can be made: the desktop process could not
 //                          load the display driver
-//   window_probe --list    every top-level window: title, class, rectangle and state (what a test
-//                          that did not find its window prints, to tell why)
+//   window_probe --list    every top-level window: title, class, rectangle and state, the
+//                          foreground one marked (what a test that did not find its window
+//                          prints, to tell why)
 #include <windows.h>
 
 #include <cstdio>
@@ -56,9 +57,9 @@ BOOL CALLBACK PrintTopLevel(HWND window, LPARAM) {
   GetClassNameW(window, className, 256);
   RECT rect{};
   GetWindowRect(window, &rect);
-  std::printf("window %p (%ld,%ld)-(%ld,%ld)%s%s class %ls: ", static_cast<void*>(window), rect.left, rect.top,
+  std::printf("window %p (%ld,%ld)-(%ld,%ld)%s%s%s class %ls: ", static_cast<void*>(window), rect.left, rect.top,
               rect.right, rect.bottom, IsWindowVisible(window) ? " visible" : "", IsIconic(window) ? " minimised" : "",
-              className);
+              window == GetForegroundWindow() ? " foreground" : "", className);
   Print(L"title", TextOf(window));
   return TRUE;
 }

@@ -30,9 +30,10 @@ screen_shot robust_missing_readme
 press_key "$SAMPLE_TITLE" Return
 
 # Still usable: another page opens (its picture changes the detail area), then the Exit label.
-before=$(region_sum 210 60 290 200)
+read_value before region_sum 210 60 290 200
 open_page 1 0
-[ "$(region_sum 210 60 290 200)" != "$before" ] || fail "the Demos page did not open after the message"
+read_value after region_sum 210 60 290 200
+[ "$after" != "$before" ] || fail "the Demos page did not open after the message"
 screenshot robust_missing_readme_after "$X" "$Y"
 xdotool mousemove --window "$window" 603 460 click 1
 expect_exit "$program" "the Exit label did not end the menu"

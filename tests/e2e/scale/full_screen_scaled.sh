@@ -20,16 +20,14 @@ xdotool mousemove --window "$window" "$(scaled $((240 + 205)))" "$(scaled $((79 
 wait_for_text 'fullscreen mode' >/dev/null || fail "no full-screen question"
 press_key "$SAMPLE_TITLE" Return
 answer_directx
-sleep 0.5
-expect_screen 640x480 "in full screen"
+await_screen 640x480 "in full screen"
 [ "$(geometry_of "$window")" = "0,0,640,480" ] || fail "the window does not cover the screen: $(geometry_of "$window")"
 xdotool mousemove --window "$window" 300 20
 sleep 0.5
 import -silent -window root -crop 640x480+0+0 +repage "$SHOTS/full_screen_scaled_full.png"
 
 xdotool mousemove --window "$window" 300 20 keydown alt key Return keyup alt
-sleep 0.8
-expect_screen 1920x1080 "after Alt+Enter"
+await_screen 1920x1080 "after Alt+Enter"
 [ "$(geometry_of "$window")" = "320,60,1280,960" ] || fail "the window did not come back doubled: $(geometry_of "$window")"
 xdotool mousemove --window "$window" "$(scaled 300)" "$(scaled 20)"
 sleep 0.5

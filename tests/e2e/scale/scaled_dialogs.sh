@@ -70,7 +70,9 @@ shot row_hover
 xdotool mousemove --window "$window" 630 112
 sleep 0.5
 shot button_hover
-[ "$(pixel "$LAST" 630 112)" != "$(pixel "$start" 630 112)" ] || fail "$LAST: menu button 2 is not lit"
+read_value now pixel "$LAST" 630 112
+read_value then pixel "$start" 630 112
+[ "$now" != "$then" ] || fail "$LAST: menu button 2 is not lit"
 
 # The thumb dragged two thirds down the track selects an item there, and leaves the top.
 xdotool mousemove --window "$window" 180 78 mousedown 1
@@ -81,8 +83,12 @@ done
 xdotool mouseup 1
 sleep 0.8
 shot thumb_dragged
-[ "$(name_sum "$LAST")" != "$(name_sum "$start")" ] || fail "$LAST: the drag selected no other item"
-[ "$(pixel "$LAST" 180 78)" != "$(pixel "$start" 180 78)" ] || fail "$LAST: the thumb stayed at the top"
+read_value now name_sum "$LAST"
+read_value then name_sum "$start"
+[ "$now" != "$then" ] || fail "$LAST: the drag selected no other item"
+read_value now pixel "$LAST" 180 78
+read_value then pixel "$start" 180 78
+[ "$now" != "$then" ] || fail "$LAST: the thumb stayed at the top"
 xdotool key --delay 150 Home
 sleep 0.6
 

@@ -16,20 +16,10 @@ done < <(cd "$ROOT/tools" && python3 -B -m sample_cd.earlier_issues "$SETTINGS")
 
 # The page's rows: Kite Runner of 05-99 and of 11-99, Lighthouse Keeper of 06-98, Mad Chef of
 # 12-98 disc 2, Pinball Planet of the special issue, Puck Masters of 03-99.
-# Whether list row n of a screenshot shows a name: light letters on the rows' dark stripes.
-row_named() { # png n
-  [ "$(convert "$1" -crop "140x10+24+$((ROW_TOPS[$2] + 3))" +repage -colorspace gray -threshold 60% \
-    -format '%[fx:mean > 0]' info:)" = 1 ]
-}
-# The rows named in a screenshot are exactly the first n.
-rows_named() { # png n
-  local k
-  for k in $(seq 15); do
-    if [ "$k" -le "$2" ]; then row_named "$1" "$k" || fail "$1: row $k shows no name"
-    else ! row_named "$1" "$k" || fail "$1: row $k shows a name, past the $2 entries"; fi
-  done
-}
-label_sums() { echo "$(region_sum 256 265 60 14) $(region_sum 20 370 300 20)"; }  # Run label, tech line
+source "$(dirname "$0")/../labels-lib.sh"
+# The issue's label that the picture box shows for an entry, and the technical line.
+issue_label() { region_sum 256 140 198 40; }
+tech_line() { region_sum 240 334 290 16; }
 
 start_menu
 await_menu
@@ -45,16 +35,24 @@ done
 
 # The double issue's demo needs its own disc: no Run label, the note in the tech line instead.
 click_row 1
-runnable=$(label_sums)
+expect_labels uninstall_earlier_runnable "run=Spust readme=none install=none uninstall=Odinstaluj"
+read_value runnable_tech tech_line
+read_value label_0599 issue_label
 click_row 4
 screenshot uninstall_earlier_cd_bound "$X" "$Y"
-[ "$(label_sums)" != "$runnable" ] || fail "the CD-bound entry shows the same Run label and tech line"
-# The special issue's entry carries the label its menu stored.
+expect_labels uninstall_earlier_cd_bound_labels "run=none readme=none install=none uninstall=Odinstaluj"
+read_value bound_tech tech_line
+[ "$bound_tech" != "$runnable_tech" ] || fail "the CD-bound entry has no note in its tech line"
+# Each entry shows its own issue's label: the special issue's the one its menu stored.
 click_row 5
 screenshot uninstall_earlier_special "$X" "$Y"
+read_value label_special issue_label
+[ "$label_special" != "$label_0599" ] || fail "the special issue's entry shows the label of 05-99"
+click_row 2
+read_value label_1199 issue_label
+[ "$label_1199" != "$label_0599" ] || fail "Kite Runner of 11-99 shows the label of 05-99"
 
 # Kite Runner of 11-99 by its uninstaller, then the question about its own file, answered Yes.
-click_row 2
 click $UNINSTALL_X $UNINSTALL_Y
 answer_box 'C:\\GAMES\\EARLIER\\1199\\KITE' Return "Kite Runner 11-99 leftovers"
 sleep 1

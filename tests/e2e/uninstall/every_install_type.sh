@@ -54,7 +54,7 @@ xdotool mousemove --window "$window" 300 20
 sleep 1
 # Nothing installed yet: the first demo's panel shows the Uninstall label's place empty.
 click_row 1
-no_uninstall=$(uninstall_label)
+read_value no_uninstall uninstall_label
 
 # Rows past the fifteenth are reached with the Down key from the last one.
 select_row() { # n
@@ -66,7 +66,12 @@ select_row() { # n
 
 wait_for_uninstall_label() {
   local _
-  for _ in $(seq 100); do [ "$(uninstall_label)" != "$no_uninstall" ] && return 0; sleep 0.1; done
+  local now _
+  for _ in $(seq 100); do
+    read_value now uninstall_label
+    [ "$now" != "$no_uninstall" ] && return 0
+    sleep 0.1
+  done
   return 1
 }
 
@@ -81,7 +86,8 @@ answer_box 'C:\\GAMES\\BOLTNUT' Return "type 4: the leftovers of its uninstaller
 sleep 1
 [ ! -e "$GAMES/BOLTNUT" ] || fail "type 4: C:\\Games\\BOLTNUT is still there"
 ! registry_has "Bolt & Nut Racing Demo" || fail "type 4: its uninstaller did not run"
-[ "$(uninstall_label)" = "$no_uninstall" ] || fail "type 4: the panel still offers Uninstall"
+read_value label uninstall_label
+[ "$label" = "$no_uninstall" ] || fail "type 4: the panel still offers Uninstall"
 
 for entry in "${ITEMS[@]}"; do
   IFS='|' read -r place type how installed questions gone <<<"$entry"
@@ -105,7 +111,8 @@ for entry in "${ITEMS[@]}"; do
   # Windows folder.
   [ "$type" = 0 ] || [ ! -e "$(dirname "$installed")" ] || fail "type $type: its folder was left"
   [ -z "$gone" ] || [ ! -e "$gone" ] || fail "type $type: $gone is still there"
-  [ "$(uninstall_label)" = "$no_uninstall" ] || fail "type $type: the panel still offers Uninstall"
+  read_value label uninstall_label
+  [ "$label" = "$no_uninstall" ] || fail "type $type: the panel still offers Uninstall"
   log "type $type: installed and uninstalled"
 done
 for entry in KiteRunnerDemo QuestForTheCrownDemo MadChefDemo; do

@@ -5,7 +5,9 @@
 # what its uninstaller left behind answered Yes with the keyboard. Afterwards the page, the
 # settings file, the registry and the disk agree that both are gone.
 source "$(dirname "$0")/../e2e-lib.sh"
+source "$(dirname "$0")/../launch/launch-lib.sh"
 source "$(dirname "$0")/uninstall-lib.sh"
+source "$(dirname "$0")/../labels-lib.sh"
 returning_reader 1
 cd "$(readlink -f "$WINEPREFIX/dosdevices/e:")"
 wine 'E:\DEMOS\BOLTNUT\SETUP.EXE' 'C:\GAMES\BOLTNUT' || fail "the Bolt & Nut setup failed"
@@ -24,10 +26,13 @@ sleep 1
 # Bolt & Nut Racing is the second demo of the sample CD.
 click 40 "$(row_y 2)"
 screenshot uninstall_demo_selected "$X" "$Y"
+expect_labels uninstall_demo_selected_labels "run=Spust readme=Cti-me install=none uninstall=Odinstaluj"
 click $UNINSTALL_X $UNINSTALL_Y
 answer_box "C:\\\\GAMES\\\\BOLTNUT" Return "Bolt & Nut leftovers"
 sleep 1
 screenshot uninstall_demo_done "$X" "$Y"
+# Offered for install again, with nothing to run or uninstall.
+expect_labels uninstall_demo_done_labels "run=none readme=none install=Instaluj uninstall=none"
 [ ! -e "$WINEPREFIX/drive_c/GAMES/BOLTNUT" ] || fail "the Bolt & Nut folder is still there"
 ! registry_has "Bolt & Nut Racing Demo" || fail "the Bolt & Nut uninstaller did not run"
 
@@ -41,10 +46,14 @@ done
 screenshot uninstall_installed_page "$X" "$Y"
 settings_have "Kite Runner=" || fail "the Installed page lost Kite Runner's record"
 click 40 "$(row_y 1)"
+expect_labels uninstall_installed_selected_labels "run=Spust readme=none install=none uninstall=Odinstaluj"
 click $UNINSTALL_X $UNINSTALL_Y
 answer_box "C:\\\\GAMES\\\\KITE" Return "Kite Runner leftovers"
 sleep 1
 screenshot uninstall_installed_done "$X" "$Y"
+# The page lists nothing more and offers nothing.
+expect_labels uninstall_installed_done_labels "run=none readme=none install=none uninstall=none"
+rows_named "$SHOTS/uninstall_installed_done_labels.png" 0
 
 [ ! -e "$WINEPREFIX/drive_c/GAMES/KITE" ] || fail "the Kite Runner folder is still there"
 ! registry_has "KiteRunnerDemo" || fail "the Kite Runner uninstaller did not run"
