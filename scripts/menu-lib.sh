@@ -1,5 +1,6 @@
-# Driving the running menu from outside, as a reader would (sourced by the demo and the README
-# pictures; needs a display, xdotool and the kit's window_probe.exe).
+# Driving the running menu from outside, as a reader would (sourced by the demo, scripts/play
+# and the README pictures; needs xdotool, the kit's window_probe.exe and a display, which
+# save_first_page makes itself).
 PROBE_EXE="$BUILD/i686/tests/e2e/probe/window_probe.exe"
 
 # The X window of the menu and its title: the application's own window has the title too, but no
@@ -60,4 +61,39 @@ open_menu_entry() { # k
 save_menu_picture() { # file
   eval "$(xdotool getwindowgeometry --shell "$MENU_WINDOW")"
   import -silent -window root -crop "640x480+${X}+${Y}" +repage "$1"
+}
+
+# Wine's desktop made ready before the menu, which would otherwise race it at its first window.
+start_menu_desktop() {
+  wine "$PROBE_EXE" --desktop </dev/null >/dev/null 2>&1 || { log "Wine cannot make windows on this display"; return 1; }
+}
+
+# Without a display: the menu started on a private one (`wine PROGRAM ARGUMENTS...`), the first
+# start's questions answered as a reader would, the first page saved to PICTURE and the menu
+# ended through its Exit label, as a reader ends it, so that it saves its settings. False when no
+# menu window appeared.
+save_first_page() { # picture program [arguments...]
+  local picture=$1 program _
+  shift
+  trap stop_wine_and_display EXIT
+  start_display 1024x768x24
+  start_wineserver
+  start_menu_desktop || return 1
+  wine "$@" &
+  program=$!
+  if ! find_menu_window; then
+    log "no menu window appeared"
+    kill "$program" 2>/dev/null || true
+    return 1
+  fi
+  answer_first_start || log "the menu kept asking questions; saving what it shows"
+  # The DirectX advice of a first start leaves the Drivers page open: go to the first page, as a
+  # reader would, and let its pictures settle.
+  open_menu_entry 1
+  sleep 1
+  mkdir -p "$(dirname "$picture")"
+  save_menu_picture "$picture"
+  xdotool mousemove --window "$MENU_WINDOW" 603 460 click 1
+  for _ in $(seq 50); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
+  kill "$program" 2>/dev/null || true
 }
