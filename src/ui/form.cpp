@@ -399,7 +399,7 @@ Control* Form::ControlAt(POINT point, const std::function<bool(const Control&)>&
 
 void Form::MouseMoved(WPARAM keys, POINT point) {
   const ShiftState shift = MouseShiftState(keys);
-  if (hint_ || ControlAt(point, [](const Control& c) { return c.ShowHint(); }) != nullptr) {
+  if (hint_ || ControlAt(point, [](const Control& c) { return !c.ShownHint().empty(); }) != nullptr) {
     if (!hint_) hint_ = std::make_unique<ui::Hint>(*this);
     hint_->Track(ControlAt(point, [](const Control&) { return true; }), point);
   }
