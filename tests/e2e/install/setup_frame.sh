@@ -26,16 +26,12 @@ select_demo() {
 
 returning_reader 1
 select_demo
-labels_shot "$E2E_DIR/offered.png"
 click_label install
 wait_for_file "$DRIVE_C/Games/BOLTNUT/UNINST.LOG" "its setup program did not run"
-# The menu's poll finds the demo installed within a few seconds; the pointer stays on the label.
-labels_shot "$E2E_DIR/now.png"
-for _ in $(seq 100); do
-  sleep 0.1
-  labels_shot "$E2E_DIR/now.png"
-  [ "$(differing_pixels "$E2E_DIR/offered.png" "$E2E_DIR/now.png" 10%)" -gt 200 ] && break
-done
+# The menu's poll finds the demo installed within a few seconds and records it; the pointer stays
+# on the label meanwhile. (The catalogue doubles the "&" of its names.)
+for _ in $(seq 100); do settings_have "Bolt && Nut Racing=" && break; sleep 0.1; done
+settings_have "Bolt && Nut Racing=" || fail "the menu did not find the demo installed: $(tr -d "\r" <"$SETTINGS")"
 sleep 1
 xdotool mousemove --window "$window" 300 20
 sleep 0.8
