@@ -18,19 +18,6 @@ done < <(cd "$ROOT/tools" && python3 -B -m sample_cd.earlier_issues "$SETTINGS")
 # Lighthouse Keeper of 06-98 and 07-00, Mad Chef of 07-00 and 12-98 disc 2, Pinball Planet of
 # 07-00 and of the special issue, Puck Masters of 03-99 and 07-00. The 07-00 records are this
 # issue's own: its detection found each demo where the earlier issue's setup program put it.
-# Whether list row n of a screenshot shows a name: light letters on the rows' dark stripes.
-row_named() { # png n
-  [ "$(convert "$1" -crop "140x10+24+$((ROW_TOPS[$2] + 3))" +repage -colorspace gray -threshold 60% \
-    -format '%[fx:mean > 0]' info:)" = 1 ]
-}
-# The rows named in a screenshot are exactly the first n.
-rows_named() { # png n
-  local k
-  for k in $(seq 15); do
-    if [ "$k" -le "$2" ]; then row_named "$1" "$k" || fail "$1: row $k shows no name"
-    else ! row_named "$1" "$k" || fail "$1: row $k shows a name, past the $2 entries"; fi
-  done
-}
 label_sums() { echo "$(region_sum 256 265 60 14) $(region_sum 20 370 300 20)"; }  # Run label, tech line
 
 start_menu

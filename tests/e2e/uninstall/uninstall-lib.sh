@@ -24,3 +24,17 @@ settings_have() { tr -d '\r' <"$SETTINGS" | grep -q "^$1"; }
 # Where the Uninstall label and the list rows are in the window.
 UNINSTALL_X=270 UNINSTALL_Y=319
 row_y() { echo $((74 + 18 * ($1 - 1))); }
+# Whether list row n of a screenshot shows a name: light letters on the rows' dark stripes
+# (ROW_TOPS of launch-lib.sh).
+row_named() { # png n
+  [ "$(convert "$1" -crop "140x10+24+$((ROW_TOPS[$2] + 3))" +repage -colorspace gray -threshold 60% \
+    -format '%[fx:mean > 0]' info:)" = 1 ]
+}
+# The rows named in a screenshot are exactly the first n.
+rows_named() { # png n
+  local k
+  for k in $(seq 15); do
+    if [ "$k" -le "$2" ]; then row_named "$1" "$k" || fail "$1: row $k shows no name"
+    else ! row_named "$1" "$k" || fail "$1: row $k shows a name, past the $2 entries"; fi
+  done
+}
