@@ -47,6 +47,7 @@ void TForm1::CreateLayout() {
     // A row holds its descenders: the selection frame, one pixel outside the box, then passes
     // under them rather than through them.
     Box(DemosLabel[row], 22, kListRowTops[row - 1], 89, 14);
+    DemosLabel[row].SetHintWhenCut(true);
   }
   Image2.SetBounds(172, 73, 17, 251);
   JezdecPicture.SetBounds(171, 72, 19, 16);
@@ -61,6 +62,9 @@ void TForm1::CreateLayout() {
   Box(DemoNameLabel, 197, 63, 170, 11, ui::Alignment::Right);
   Style(FirmLabel, 11);
   Box(FirmLabel, 376, 63, 129, 11);
+  // A name cut to its box is read whole in the hint.
+  DemoNameLabel.SetHintWhenCut(true);
+  FirmLabel.SetHintWhenCut(true);
   ZarvoLogoWhite.SetBounds(510, 63, 68, 14);
   ZarvoLogoRed.SetBounds(510, 63, 68, 14);
   ZarvoLogoRed.Hide();

@@ -43,6 +43,8 @@ class Control {
   void SetHint(std::wstring hint) { hint_ = std::move(hint); }
   bool ShowHint() const { return showHint_; }
   void SetShowHint(bool show) { showHint_ = show; }
+  // The hint the pointer resting on the control shows now; empty for none.
+  virtual std::wstring ShownHint() const { return showHint_ ? hint_ : std::wstring(); }
 
   // Asks the form to repaint this control's area (recomposing what lies below and above it).
   void Invalidate() const;

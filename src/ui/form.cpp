@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "ui/application.h"
 #include "ui/control.h"
@@ -68,22 +67,6 @@ class OtherFormsDisabled {
 UINT RepaintMessage() {
   static const UINT message = RegisterWindowMessageW(L"ZarvoRepaintChanges");
   return message;
-}
-
-// Asks the form to hand the pointer's place to its controls as a move (see WM_ENABLE).
-UINT PointerCheckMessage() {
-  static const UINT message = RegisterWindowMessageW(L"ZarvoPointerCheck");
-  return message;
-}
-
-// The buttons and keys held now, as a mouse message carries them.
-WPARAM MouseKeysNow() {
-  WPARAM keys = 0;
-  for (const auto& [key, flag] :
-       {std::pair{VK_LBUTTON, MK_LBUTTON}, std::pair{VK_RBUTTON, MK_RBUTTON}, std::pair{VK_MBUTTON, MK_MBUTTON},
-        std::pair{VK_SHIFT, MK_SHIFT}, std::pair{VK_CONTROL, MK_CONTROL}})
-    if (GetKeyState(key) < 0) keys |= flag;
-  return keys;
 }
 
 // One region of a list of rectangles, made in the program (regions are the program's own objects).
@@ -399,7 +382,7 @@ Control* Form::ControlAt(POINT point, const std::function<bool(const Control&)>&
 
 void Form::MouseMoved(WPARAM keys, POINT point) {
   const ShiftState shift = MouseShiftState(keys);
-  if (hint_ || ControlAt(point, [](const Control& c) { return c.ShowHint(); }) != nullptr) {
+  if (hint_ || ControlAt(point, [](const Control& c) { return !c.ShownHint().empty(); }) != nullptr) {
     if (!hint_) hint_ = std::make_unique<ui::Hint>(*this);
     hint_->Track(ControlAt(point, [](const Control&) { return true; }), point);
   }
@@ -468,11 +451,6 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     PaintChanges(nullptr);
     return 0;
   }
-  if (message == PointerCheckMessage()) {
-    POINT screen{};
-    if (GetCursorPos(&screen) && WindowFromPoint(screen) == Handle()) MouseMoved(MouseKeysNow(), CursorPosition());
-    return 0;
-  }
   // A window shown is painted whole: the changes made meanwhile wait for that repaint.
   if (message == WM_WINDOWPOSCHANGED &&
       (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW) != 0)
@@ -530,13 +508,6 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_ACTIVATE:
       if (LOWORD(wParam) != WA_INACTIVE) application_.FormActivated(*this);
-      break;
-    case WM_ENABLE:
-      // Enabled again: a modal dialog or message box over the form has closed, and the pointer
-      // may now rest elsewhere than where it left the form. The window system sends no move for
-      // that, so the hover (a cursor frame, a lit button) would stay until the mouse moved:
-      // checked once the dialog has gone.
-      if (wParam != FALSE) PostMessageW(Handle(), PointerCheckMessage(), 0, 0);
       break;
     case WM_ACTIVATEAPP:
       application_.ActivationChanged(wParam != FALSE);

@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <utility>
+
 #include "ui/common_controls.h"
 #include "ui/control.h"
 #include "ui/form.h"
@@ -45,12 +47,14 @@ void Hint::SetTool(const RECT& rect, const std::wstring& text) {
 
 void Hint::Track(const Control* control, POINT point) {
   // Only the topmost control counts: a control below it does not show its hint through it.
-  if (control != nullptr && (!control->ShowHint() || control->Hint().empty())) control = nullptr;
-  if (control != current_) {
+  std::wstring text = control != nullptr ? control->ShownHint() : std::wstring();
+  if (text.empty()) control = nullptr;
+  // The same control may now hint at something else (a list row's name after a scroll).
+  if (control != current_ || text != text_) {
     SendMessageW(tooltip_, TTM_POP, 0, 0);
-    SetTool(control != nullptr ? form_.WindowRect(control->BoundsRect()) : RECT{},
-            control != nullptr ? control->Hint() : L"");
+    SetTool(control != nullptr ? form_.WindowRect(control->BoundsRect()) : RECT{}, text);
     current_ = control;
+    text_ = std::move(text);
   }
   MSG message{form_.Handle(),
               WM_MOUSEMOVE,
@@ -67,6 +71,7 @@ void Hint::Forget(const Control& control) {
   SendMessageW(tooltip_, TTM_POP, 0, 0);
   SetTool(RECT{}, L"");
   current_ = nullptr;
+  text_.clear();
 }
 
 }  // namespace zarvo::ui

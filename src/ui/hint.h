@@ -32,6 +32,7 @@ class Hint {
   Form& form_;
   HWND tooltip_ = nullptr;
   const Control* current_ = nullptr;
+  std::wstring text_;  // what the tooltip holds for current_
 };
 
 }  // namespace zarvo::ui

@@ -56,6 +56,16 @@ GlyphReach ReachOf(HDC dc, HFONT font, wchar_t letter) {
   return reach;
 }
 
+// A caption as the label shows it: "&&" is one "&", a lone "&" only underlines the next letter.
+std::wstring WithoutPrefixes(const std::wstring& caption) {
+  std::wstring shown;
+  for (size_t n = 0; n < caption.size(); ++n) {
+    if (caption[n] == L'&' && n + 1 < caption.size()) ++n;
+    shown += caption[n];
+  }
+  return shown;
+}
+
 }  // namespace
 
 Label::Label(Form& owner) : Control(owner) { SetBounds(0, 0, 65, 13); }
@@ -178,6 +188,11 @@ bool Label::CaptionFits() const {
   if (LettersReachPastBox()) return true;
   const Ink ink = InkBeyondBox();
   return ink.above == 0 && ink.below == 0;
+}
+
+std::wstring Label::ShownHint() const {
+  if (hintWhenCut_ && clipped_ && !caption_.empty() && !CaptionFits()) return WithoutPrefixes(caption_);
+  return Control::ShownHint();
 }
 
 // Where the caption's first line starts within the box, by the vertical layout. Of a wrapped

@@ -54,6 +54,10 @@ class Label : public Control {
   // The whole caption shows in the box: every line fits its width, wrapped, all lines fit its
   // height, and no letter reaches above or below it.
   bool CaptionFits() const;
+  // On: while the caption is cut ("..."), the label's hint is the whole caption as it reads.
+  bool HintWhenCut() const { return hintWhenCut_; }
+  void SetHintWhenCut(bool hintWhenCut) { hintWhenCut_ = hintWhenCut; }
+  std::wstring ShownHint() const override;
 
   RECT PaintRect() const override;
   void Paint(HDC dc) override;
@@ -85,6 +89,7 @@ class Label : public Control {
   bool wordWrap_ = false;
   bool transparent_ = false;
   bool clipped_ = true;
+  bool hintWhenCut_ = false;
   COLORREF color_ = CLR_INVALID;
   // Rows of the caption's letters above and below the box, where they are drawn whole.
   Ink ink_;

@@ -1,5 +1,5 @@
 """What the menus of earlier issues left on a reader's machine: their install records in zarvo.ini,
-for the Installed page, which lists the records of every issue but the year 2000's. Each record
+for the Installed page, which lists the records of every issue from 1998 on. Each record
 belongs to a demo of this CD that the earlier issue carried too; the demo's own setup program
 from this CD puts it into the record's folder, so every record points at a real install with its
 real traces, which the demo's own uninstaller removes again.

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A readme whose kind of file no program opens, with real clicks on the English menu: the Readme
 # label of the first shareware item says so and names the file. The message is answered with the
-# pointer on the message box, so the menu hears no move of its own after the box closes: the
-# cursor frame of the Readme label must still go with the pointer, leaving not a pixel behind.
+# pointer on the message box, away from the Readme label: once the box has closed, the label's
+# cursor frame has gone, leaving not a pixel behind.
 source "$(dirname "$0")/../e2e-lib.sh"
 source "$(dirname "$0")/../display/display-lib.sh"
 MENU_PROBE=$3

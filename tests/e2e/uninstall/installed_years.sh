@@ -21,22 +21,14 @@ for record in "${records[@]}"; do
   printf '%s\r\n' "[CD$issue]" "$name=C:\\$folder" "${name}_=GAME.EXE,,," >>"$SETTINGS"
 done
 
-# Whether list row n of the page shows a name: light letters on the rows' dark stripes.
-row_named() { # png n
-  [ "$(convert "$1" -crop "140x10+24+$((ROW_TOPS[$2] + 3))" +repage -colorspace gray -threshold 60% \
-    -format '%[fx:mean > 0]' info:)" = 1 ]
-}
-
 start_menu
 await_menu
 xdotool mousemove --window "$window" 300 20
 sleep 1
 open_page 9 0
 screenshot uninstall_years_page "$X" "$Y"
-shot="$SHOTS/uninstall_years_page.png"
-# Bay First 01-98, Cove Last 12-99, Dune New 01-00, Elm Now 07-00: four rows, the fifth empty.
-for k in 1 2 3 4; do row_named "$shot" "$k" || fail "row $k shows no name: the page lists fewer than 4"; done
-! row_named "$shot" 5 || fail "row 5 shows a name: the page lists a record of 1997 or of the year to come"
+# Bay First 01-98, Cove Last 12-99, Dune New 01-00, Elm Now 07-00: four rows.
+rows_named "$SHOTS/uninstall_years_page.png" 4
 # The first row is 01-98's; stepping down reaches 07-00's label on the fourth.
 labels=()
 for k in 1 2 3 4; do

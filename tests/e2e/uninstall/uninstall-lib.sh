@@ -24,8 +24,8 @@ settings_have() { tr -d '\r' <"$SETTINGS" | grep -q "^$1"; }
 # Where the Uninstall label and the list rows are in the window.
 UNINSTALL_X=270 UNINSTALL_Y=319
 row_y() { echo $((74 + 18 * ($1 - 1))); }
-
-# Whether list row n of a screenshot shows a name: light letters on the rows' dark stripes.
+# Whether list row n of a screenshot shows a name: light letters on the rows' dark stripes
+# (ROW_TOPS of launch-lib.sh).
 row_named() { # png n
   local lit
   read_value lit convert "$1" -crop "140x10+24+$((ROW_TOPS[$2] + 3))" +repage -colorspace gray -threshold 60% \

@@ -16,6 +16,32 @@ class DetailPanelTest : public BrowserTest {
   }
 };
 
+// A trailer names its maker twice, above the picture and in the technical note; the heading over
+// the picture stays empty, the trailer's name being its list row.
+TEST_F(DetailPanelTest, TrailerShowsItsMakerAndLeavesTheHeadingEmpty) {
+  for (int n = 1; n <= 2; ++n) {
+    MovieItem& movie = Entry(form.MovieTable, n);
+    movie.Name = Numbered(L"Trailer", n);
+    movie.Firm = L"Maker " + std::to_wstring(n);
+    movie.Describe0 = L"English about trailer " + std::to_wstring(n);
+    movie.DescribeLocal = L"Local about trailer " + std::to_wstring(n);
+    movie.Picture = L"NUL";
+  }
+  form.MovieCount = 2;
+  for (const auto& [language, description] :
+       {std::pair{0, L"English about trailer 2"}, {4, L"Local about trailer 2"}}) {
+    form.DisplayLanguage = language;
+    form.SetFilmsPage();
+    form.SelectedItem = 2;
+    form.PageSelect();
+    EXPECT_EQ(form.DemoNameLabel.Caption(), L"");
+    EXPECT_EQ(form.FirmLabel.Caption(), L"Maker 2");
+    EXPECT_EQ(form.TechLabel.Caption(), L"Maker 2");
+    EXPECT_EQ(form.TextLabel.Caption(), description) << "language " << language;
+    EXPECT_TRUE(form.RunButton.Visible());
+  }
+}
+
 TEST_F(DetailPanelTest, DemoFlagsShowTheirMarks) {
   const struct {
     int32_t flags;

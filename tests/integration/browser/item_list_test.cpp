@@ -44,6 +44,26 @@ TEST_F(ItemListTest, ArrowsStepThroughSixteenItems) {
   EXPECT_EQ(form.JezdecPicture.Top(), 70);
 }
 
+// Names cut with "..." in the list rows and the heading are read whole in the hint, the catalogue's
+// doubled "&" as one; a name that fits gives no hint, and the firm's own hint stays while it fits.
+TEST_F(ItemListTest, CutNamesAreReadWholeInTheHint) {
+  AddDemos(2);
+  CatalogueItem& cut = Entry(form.DemoTable, 1);
+  cut.Name = L"Rally Fever 2000: Mistrovství Evropy";
+  cut.FullName = L"Rally Fever 2000: Mistrovství Evropy && Světa v rallye";
+  cut.Firm = L"Pixelwerk / Brno Interactive Entertainment";
+  Entry(form.DemoTable, 2).Firm = L"Pixelwerk";
+  Start();
+  ASSERT_FALSE(form.DemosLabel[1].CaptionFits());
+  EXPECT_EQ(form.DemosLabel[1].ShownHint(), cut.Name);
+  EXPECT_EQ(form.DemosLabel[2].ShownHint(), L"") << "Demo 02 fits its row";
+  EXPECT_EQ(form.DemoNameLabel.ShownHint(), L"Rally Fever 2000: Mistrovství Evropy & Světa v rallye");
+  EXPECT_EQ(form.FirmLabel.ShownHint(), cut.Firm);
+  ClickRow(2);
+  EXPECT_EQ(form.DemoNameLabel.ShownHint(), L"");
+  EXPECT_EQ(form.FirmLabel.ShownHint(), L"") << "no hint of its own on the Demos page";
+}
+
 TEST_F(ItemListTest, FifteenItemsNeverScroll) {
   OpenDemos(15);
   for (int step = 0; step < 16; ++step) PressArrow(form.DownSpot);

@@ -61,6 +61,38 @@ TEST_F(HintTest, TooltipFollowsTheTopmostControlThatShowsItsHint) {
   EXPECT_EQ(TipText(), L"");
 }
 
+// A name cut with "..." is read whole in the hint; one that fits shows none, or its own hint.
+TEST_F(HintTest, ACutCaptionIsTheHintOfALabelThatAsksForIt) {
+  Label name{form};
+  name.SetAutoSize(false);
+  name.SetBounds(0, 200, 80, 15);
+  name.SetHintWhenCut(true);
+  const struct {
+    const wchar_t* caption;
+    const wchar_t* ownHint;
+    bool showOwnHint;
+    const wchar_t* tip;
+  } cases[] = {
+      {L"Rally Fever 2000: Mistrovství", L"", false, L"Rally Fever 2000: Mistrovství"},
+      {L"Rally", L"", false, L""},
+      {L"Pixelwerk && Brno Interactive", L"", false, L"Pixelwerk & Brno Interactive"},
+      {L"Pixelwerk / Brno Interactive", L"Developer", true, L"Pixelwerk / Brno Interactive"},
+      {L"Pixelwerk", L"Developer", true, L"Developer"},
+  };
+  for (const auto& c : cases) {
+    name.SetCaption(c.caption);
+    name.SetHint(c.ownHint);
+    name.SetShowHint(c.showOwnHint);
+    MoveTo(10, 205);
+    EXPECT_EQ(TipText(), c.tip) << ::testing::PrintToString(std::wstring(c.caption));
+  }
+  name.SetCaption(L"Rally Fever 2000: Mistrovství");
+  name.SetShowHint(false);
+  name.SetClipped(false);
+  MoveTo(11, 205);
+  EXPECT_EQ(TipText(), L"") << "drawn whole, past its box";
+}
+
 TEST_F(FormTest, ApplicationCursorOverridesTheWindowsOwn) {
   const Cursor wait = Cursor::System(IDC_WAIT);
   ASSERT_FALSE(wait.Empty());
