@@ -1,3 +1,5 @@
+// The form: its window, place and size, controls and timers, modal showing, and the messages it
+// hands to its painting and input.
 #include "ui/form.h"
 
 #include <algorithm>
@@ -5,6 +7,7 @@
 
 #include "ui/application.h"
 #include "ui/control.h"
+#include "ui/flag_scope.h"
 #include "ui/hint.h"
 #include "ui/native_control.h"
 #include "ui/scaling.h"
@@ -12,25 +15,6 @@
 
 namespace zarvo::ui {
 namespace {
-
-bool Handles(const Control& control, MouseButton button) {
-  if (control.OnMouseDown || control.OnMouseUp) return true;
-  if (button == MouseButton::Left) return static_cast<bool>(control.OnClick);
-  if (button == MouseButton::Right) return static_cast<bool>(control.OnRightClick);
-  return false;
-}
-
-// Sets a flag (painting, modal) for a scope and clears it however the handlers inside end.
-class FlagScope {
- public:
-  explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
-  ~FlagScope() { flag_ = false; }
-  FlagScope(const FlagScope&) = delete;
-  FlagScope& operator=(const FlagScope&) = delete;
-
- private:
-  bool& flag_;
-};
 
 // Disables the program's other visible forms for its lifetime, as a modal form needs; the
 // application window stays enabled, so the task bar can still bring the program back.
@@ -62,24 +46,6 @@ class OtherFormsDisabled {
   HWND application_;
   std::vector<HWND> disabled_;
 };
-
-// The message a form posts itself to repaint what changed.
-UINT RepaintMessage() {
-  static const UINT message = RegisterWindowMessageW(L"ZarvoRepaintChanges");
-  return message;
-}
-
-// One region of a list of rectangles, made in the program (regions are the program's own objects).
-HRGN RegionOf(const std::vector<RECT>& rects) {
-  HRGN region = CreateRectRgn(0, 0, 0, 0);
-  HRGN part = CreateRectRgn(0, 0, 0, 0);
-  for (const RECT& rect : rects) {
-    SetRectRgn(part, rect.left, rect.top, rect.right, rect.bottom);
-    CombineRgn(region, region, part, RGN_OR);
-  }
-  DeleteObject(part);
-  return region;
-}
 
 bool IsTopMost(HWND window) {
   return window != nullptr && (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
@@ -187,65 +153,6 @@ void Form::Maximize() { ShowWindow(Handle(), SW_MAXIMIZE); }
 void Form::Restore() { ShowWindow(Handle(), SW_RESTORE); }
 bool Form::Minimized() const { return IsIconic(Handle()) != FALSE; }
 
-// A hidden window is painted whole when it is shown: marking its parts changed buys nothing, and
-// under Wine each mark is a round trip to the server (the controls of a new window, laid out
-// before it is shown, would ask for hundreds of them).
-void Form::Invalidate() {
-  if (!Visible()) return;
-  InvalidateRect(Handle(), nullptr, FALSE);
-  wholeOwed_ = true;
-}
-
-void Form::Invalidate(const RECT& rect) {
-  if (Visible()) Gather(pendingComposes_, rect);
-}
-
-void Form::ShowBuffer(const RECT& rect) {
-  if (Visible()) Gather(pendingShows_, rect);
-}
-
-void Form::RepaintInkOver(std::span<const RECT> rects) {
-  if (!Visible()) return;
-  bool crossed = false;
-  for (const Control* control : controls_) {
-    const RECT paint = control->PaintRect();
-    const RECT bounds = control->BoundsRect();
-    if (!control->Visible() || EqualRect(&paint, &bounds)) continue;
-    for (const RECT& rect : rects) {
-      RECT part{};
-      if (!IntersectRect(&part, &paint, &rect)) continue;
-      Gather(pendingComposes_, part);
-      crossed = true;
-    }
-  }
-  if (crossed) Update();
-}
-
-void Form::Gather(std::vector<RECT>& gathered, const RECT& rect) {
-  if (IsRectEmpty(&rect)) return;
-  // A box marked twice in a row (a label's old and new place, when it stays) is one.
-  if (!gathered.empty() && EqualRect(&gathered.back(), &rect)) return;
-  gathered.push_back(rect);
-  if (repaintPosted_) return;
-  repaintPosted_ = PostMessageW(Handle(), RepaintMessage(), 0, 0) != FALSE;
-  if (!repaintPosted_) Invalidate();  // a full queue: the whole window, through the window system
-}
-
-// The window system is asked only when the whole window is owed, and then paints the gathered
-// changes with it: asking it whether anything else is owed costs a round trip, and what it owes
-// (an exposure) the loop paints next.
-void Form::Update() {
-  if (wholeOwed_) UpdateWindow(Handle());
-  // Still owed: the window system had nothing to repaint after all (a window out of sight).
-  wholeOwed_ = false;
-  PaintChanges(nullptr);
-}
-
-void Form::Repaint() {
-  Invalidate();
-  Update();
-}
-
 int Form::ShowModal() {
   modalResult_ = 0;
   FlagScope scope(modal_);
@@ -306,151 +213,8 @@ void Form::RemoveTimer(UINT_PTR id) {
   timers_.erase(id);
 }
 
-void Form::Resized(int width, int height) {
-  if (width <= 0 || height <= 0) return;  // minimised: keep what the buffer shows
-  if (width == buffer_.Width() && height == buffer_.Height()) return;
-  buffer_ = Surface(width, height);
-  buffer_.Fill(color_);
-  Invalidate();
-}
-
-void Form::Paint() {
-  wholeOwed_ = false;
-  HRGN update = CreateRectRgn(0, 0, 0, 0);
-  GetUpdateRgn(Handle(), update, FALSE);
-  // Validated first, as BeginPaint does: a change marked while the controls paint is repainted
-  // next. Any pending internal repaint goes with it, or the loop would be sent repaints forever.
-  RedrawWindow(Handle(), nullptr, update, RDW_VALIDATE | RDW_NOINTERNALPAINT | RDW_NOERASE | RDW_NOFRAME);
-  HRGN client = ClientRegionOver(update, scale_);
-  PaintChanges(client);
-  DeleteObject(client);
-  DeleteObject(update);
-}
-
-// Through a DC of the window, not BeginPaint: the window has no frame, caret or background to
-// erase, and under Wine BeginPaint and EndPaint cost more than the labels of a list step.
-void Form::PaintChanges(HRGN region) {
-  HRGN composed = RegionOf(pendingComposes_);
-  HRGN shown = RegionOf(pendingShows_);
-  pendingComposes_.clear();
-  pendingShows_.clear();
-  if (region != nullptr) CombineRgn(composed, composed, region, RGN_OR);
-  CombineRgn(shown, shown, composed, RGN_OR);
-  RECT box{};
-  if (GetRgnBox(shown, &box) != NULLREGION) {
-    // What was drawn into the buffer is there already: only what changed is recomposed.
-    Compose(composed);
-    HRGN window = WindowRegionOf(shown, scale_);
-    HDC dc = GetDC(Handle());
-    SelectClipRgn(dc, window);
-    BlitScaled(dc, buffer_, box, scale_, enlarged_);
-    ReleaseDC(Handle(), dc);
-    DeleteObject(window);
-  }
-  DeleteObject(composed);
-  DeleteObject(shown);
-}
-
-void Form::Compose(HRGN region) {
-  HDC dc = buffer_.Dc();
-  if (dc == nullptr) return;
-  if (GetRgnBox(region, &paintBounds_) == NULLREGION) return;
-  FlagScope scope(painting_);
-  SelectClipRgn(dc, region);
-  HBRUSH background = CreateSolidBrush(color_);
-  FillRgn(dc, region, background);
-  DeleteObject(background);
-  // A handler may hide or show controls while the repaint runs: walk a copy.
-  const std::vector<Control*> controls = controls_;
-  for (Control* control : controls) {
-    const RECT area = control->PaintRect();
-    if (!control->Visible() || !RectInRegion(region, &area)) continue;
-    const int saved = SaveDC(dc);
-    control->Paint(dc);
-    RestoreDC(dc, saved);
-  }
-  SelectClipRgn(dc, nullptr);
-}
-
-Control* Form::ControlAt(POINT point, const std::function<bool(const Control&)>& handles) const {
-  for (auto control = controls_.rbegin(); control != controls_.rend(); ++control) {
-    const RECT bounds = (*control)->BoundsRect();
-    if ((*control)->Visible() && PtInRect(&bounds, point) && handles(**control)) return *control;
-  }
-  return nullptr;
-}
-
-void Form::MouseMoved(WPARAM keys, POINT point) {
-  const ShiftState shift = MouseShiftState(keys);
-  if (hint_ || ControlAt(point, [](const Control& c) { return !c.ShownHint().empty(); }) != nullptr) {
-    if (!hint_) hint_ = std::make_unique<ui::Hint>(*this);
-    hint_->Track(ControlAt(point, [](const Control&) { return true; }), point);
-  }
-  // The control on top takes the move even without a handler: what lies beneath it is covered.
-  Control* target = pressed_ != nullptr ? pressed_ : ControlAt(point, [](const Control&) { return true; });
-  if (target != nullptr) {
-    if (auto handler = target->OnMouseMove) handler(shift, point.x - target->Left(), point.y - target->Top());
-  } else if (auto handler = OnMouseMove) {
-    handler(shift, point.x, point.y);
-  }
-}
-
-void Form::ButtonPressed(MouseButton button, WPARAM keys, POINT point) {
-  // As with moves, a press on a control without a handler for it reaches nothing beneath.
-  Control* target = ControlAt(point, [](const Control&) { return true; });
-  if (target != nullptr && !Handles(*target, button)) target = nullptr;
-  pressed_ = target;
-  pressedButton_ = button;
-  if (target == nullptr) return;
-  SetCapture(Handle());
-  if (auto handler = target->OnMouseDown)
-    handler(button, MouseShiftState(keys), point.x - target->Left(), point.y - target->Top());
-}
-
-void Form::ButtonReleased(MouseButton button, WPARAM keys, POINT point) {
-  Control* target = pressed_;
-  if (target == nullptr) {
-    // The press lost the mouse to another window: the control under the pointer still hears the
-    // release, though it makes no click.
-    Control* under = ControlAt(point, [](const Control&) { return true; });
-    if (under != nullptr && under->OnMouseUp)
-      under->OnMouseUp(button, MouseShiftState(keys), point.x - under->Left(), point.y - under->Top());
-    return;
-  }
-  if (button != pressedButton_) return;
-  pressed_ = nullptr;
-  ReleaseCapture();
-  const RECT bounds = target->BoundsRect();
-  const int x = point.x - target->Left();
-  const int y = point.y - target->Top();
-  auto up = target->OnMouseUp;  // a click handler may destroy the control
-  if (PtInRect(&bounds, point)) {
-    if (button == MouseButton::Left) {
-      if (auto handler = target->OnClick) handler();
-    } else if (button == MouseButton::Right) {
-      if (auto handler = target->OnRightClick) handler();
-    }
-  }
-  if (up) up(button, MouseShiftState(keys), x, y);
-}
-
-bool Form::KeyPressed(const std::function<void(WORD&, ShiftState)>& handler, WPARAM key) {
-  if (!handler) return false;
-  WORD code = static_cast<WORD>(key);
-  auto call = handler;
-  call(code, KeyboardShiftState());
-  return code == 0;
-}
-
 LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == RepaintMessage()) {
-    repaintPosted_ = false;
-    // The whole repaint on its way takes the changes with it, if one is on its way.
-    if (wholeOwed_ && GetUpdateRect(Handle(), nullptr, FALSE)) return 0;
-    wholeOwed_ = false;
-    PaintChanges(nullptr);
-    return 0;
-  }
+  if (RepaintPosted(message)) return 0;
   // A window shown is painted whole: the changes made meanwhile wait for that repaint.
   if (message == WM_WINDOWPOSCHANGED &&
       (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW) != 0)

@@ -133,6 +133,8 @@ class Form : public WindowHost {
   // the screen with the drawings gathered to be shown.
   void PaintChanges(HRGN region);
   void Compose(HRGN region);
+  // The repaint of what changed, which the form posts itself: true when message is that one.
+  bool RepaintPosted(UINT message);
   // Adds a rectangle of client units to the gathered ones, and posts the repaint if it is the
   // first since the last.
   void Gather(std::vector<RECT>& gathered, const RECT& rect);
