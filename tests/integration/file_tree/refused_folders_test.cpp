@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/environment.h"
+#include "platform/environment.h"
 #include "uninstall/tree_deletion.h"
 
 namespace zarvo {
