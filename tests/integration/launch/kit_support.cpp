@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "platform/files.h"
-#include "platform/shared_file.h"
 #include "platform/registry.h"
+#include "platform/shared_file.h"
 #include "platform/text_file_writer.h"
 
 namespace zarvo::testing {

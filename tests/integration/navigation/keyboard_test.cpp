@@ -14,7 +14,32 @@ class KeyboardTest : public NavigationTest {
     Start();
     ClickMenu(kUpdatesPage);
     ASSERT_EQ(form.CurrentPage, kUpdatesPage);
-    form.FocusZone = 1;
+    ListTakesTheKeyboard();
+  }
+  // The keyboard zones reached as the user reaches them. The pointer on the strip above the panel
+  // gives the list the keyboard, on an action label the buttons, on a menu entry the menu.
+  void ListTakesTheKeyboard() {
+    Move(300, 20);
+    ASSERT_EQ(form.FocusZone, 1);
+  }
+  void ButtonTakesTheKeyboard(const ui::Label& button) {
+    MoveOver(button);
+    ASSERT_EQ(form.FocusZone, 2);
+  }
+  void MenuTakesTheKeyboard(int entry = 0) {
+    if (entry == 0) entry = form.CurrentEntry != 0 ? form.CurrentEntry : 1;
+    Move(form.MainButton[entry].Left() + 120, form.MainButton[entry].Top() + 10);
+    ASSERT_EQ(form.FocusZone, 4);
+  }
+  // Zones 1, 2 and 4 as above (the Install label for the buttons). The picture's zone needs a
+  // picture series, which a page of updates never has: it is set as such a page would leave it.
+  void EnterZone(int zone) {
+    switch (zone) {
+      case 1: ListTakesTheKeyboard(); break;
+      case 2: ButtonTakesTheKeyboard(form.InstallButton); break;
+      case 3: form.FocusZone = 3; break;
+      default: MenuTakesTheKeyboard(); break;
+    }
   }
   void ExpectSelection(int selected, int top) {
     EXPECT_EQ(form.SelectedItem, selected);
@@ -81,7 +106,7 @@ TEST_F(KeyboardTest, ListKeysChangeNothingOnAPageWithoutEntries) {
   Start();
   ClickMenu(kInstalledPage);
   ASSERT_EQ(form.AssignTempNumber(kInstalledPage), 0);
-  form.FocusZone = 1;
+  ListTakesTheKeyboard();
   for (WORD key : {VK_HOME, VK_END, VK_PRIOR, VK_NEXT, VK_DOWN, VK_UP}) {
     Key(key);
     EXPECT_EQ(form.SelectedItem, 1) << key;
@@ -121,7 +146,7 @@ TEST_F(KeyboardTest, RightFromTheListOnTheHotShotsPageGoesToTheMenu) {
   Start();
   ClickMenu(kHotshotsPage);
   ASSERT_EQ(form.CurrentPage, kHotshotsPage);
-  form.FocusZone = 1;
+  ListTakesTheKeyboard();
   Key(VK_RIGHT);
   EXPECT_EQ(form.FocusZone, 4);
   EXPECT_EQ(form.CursorTarget, 0) << "no button takes the frame";
@@ -152,8 +177,8 @@ TEST_F(KeyboardTest, ButtonZoneDownAndUpFollowTheirTrails) {
   for (const auto& c : cases) {
     for (ui::Label* button : {&form.RunButton, &form.ReadmeButton, &form.InstallButton, &form.UnButton})
       button->SetVisible(std::find(c.shown.begin(), c.shown.end(), button) != c.shown.end());
-    ASSERT_TRUE(form.ShowCursor(c.from));
-    form.FocusZone = 2;
+    ButtonTakesTheKeyboard(*form.AssignObject(c.from));
+    ASSERT_EQ(form.CursorTarget, c.from);
     Key(c.key);
     EXPECT_EQ(form.CursorTarget, c.to) << (c.key == VK_DOWN ? "Down" : "Up") << " from " << int(c.from);
     EXPECT_EQ(FrameCorner(*form.AssignObject(c.to)), kWhite);
@@ -245,7 +270,7 @@ TEST_F(KeyboardTest, MenuUpAndDownWrapAround) {
   Start();
   const int last = form.MenuCount;
   ASSERT_GE(last, 4);
-  form.FocusZone = 4;
+  MenuTakesTheKeyboard();
   Key(VK_UP);
   EXPECT_EQ(form.CurrentEntry, last) << "Up on the first entry opens the last";
   EXPECT_EQ(form.CurrentPage, PageOf(last));
@@ -267,7 +292,7 @@ TEST_F(KeyboardTest, MenuUpWithoutCurrentEntryOpensNothing) {
   form.Edition = 1;
   ClickControl(form.ZarvoLogoWhite);
   ASSERT_EQ(form.CurrentPage, kCreditsPage);
-  form.FocusZone = 4;
+  MenuTakesTheKeyboard();
   Key(VK_UP);
   EXPECT_EQ(form.CurrentPage, kCreditsPage);
   EXPECT_EQ(form.FocusZone, 4);
@@ -300,7 +325,7 @@ TEST_F(KeyboardTest, MenuLeftOnTheHotShotsPageGoesToTheList) {
   AddShots(4);
   Start();
   ClickMenu(kHotshotsPage);
-  form.FocusZone = 4;
+  MenuTakesTheKeyboard();
   Key(VK_LEFT);
   EXPECT_EQ(form.FocusZone, 1);
   EXPECT_EQ(form.CursorTarget, 1);
@@ -311,9 +336,8 @@ TEST_F(KeyboardTest, MenuLeftAndRightDoNothingOnAnEmptyReadersPage) {
   AddDemos(3);
   Start();
   form.SetReadersPage();
-  form.FocusZone = 4;
   form.HoverEntry = 0;
-  form.InvertingProc(1);
+  MenuTakesTheKeyboard(1);
   for (WORD key : {VK_LEFT, VK_RIGHT}) {
     Key(key);
     EXPECT_EQ(form.FocusZone, 4) << key;
@@ -326,14 +350,14 @@ TEST_F(KeyboardTest, EnterOnTheCheatsPagesOpensTheOtherOne) {
   AddDemos(3);
   Start();
   form.SetCheaterPage();
-  form.FocusZone = 1;
+  ListTakesTheKeyboard();
   Key(VK_RETURN);
   EXPECT_EQ(form.CurrentPage, kCheatListPage);
-  form.FocusZone = 1;
+  ListTakesTheKeyboard();
   Key(VK_RETURN);
   EXPECT_EQ(form.CurrentPage, kCheatsPage) << "the first row of a letter's list leads back";
   form.SetDemosPage();
-  form.FocusZone = 1;
+  ListTakesTheKeyboard();
   Key(VK_RETURN);
   EXPECT_EQ(form.CurrentPage, kDemosPage) << "Enter does nothing in another page's list";
 }
@@ -357,7 +381,7 @@ class LetterSearchTest : public KeyboardTest {
 TEST_F(LetterSearchTest, ALetterOnScreenOnlyRefreshesThePanel) {
   OpenNamed({L"Alpha", L"Bravo", L"Charlie", L"Delta", L"Echo"});
   for (int zone : {1, 2, 3, 4}) {
-    form.FocusZone = static_cast<uint8_t>(zone);
+    EnterZone(zone);
     Key('A');
     Key('D');
     EXPECT_EQ(form.SelectedItem, 4) << "zone " << zone;
@@ -415,8 +439,9 @@ TEST_F(LetterSearchTest, ALetterInTheFirstRowJumpsAndTheSameItemStays) {
 
 TEST_F(LetterSearchTest, ALetterThatMatchesNothingChangesNothing) {
   OpenNamed({L"Alpha", L"Bravo", L"charlie"});
+  ListTakesTheKeyboard();
   Key(VK_DOWN);
-  form.FocusZone = 4;
+  MenuTakesTheKeyboard();
   Key('C');
   EXPECT_EQ(form.SelectedItem, 2) << "the search is exact: lower-case c is not C";
   EXPECT_EQ(form.PreviousItem, 2);
@@ -437,7 +462,7 @@ TEST_F(DisplaySwitchTest, AltEnterSwitchesInEveryZone) {
   Key(VK_RIGHT);
   ASSERT_EQ(form.CursorTarget, kInstallCode);
   for (int zone : {1, 2, 3, 4}) {
-    form.FocusZone = static_cast<uint8_t>(zone);
+    EnterZone(zone);
     form.FullScreen = zone % 2 == 0;
     switches.clear();
     KeyHeld(VK_RETURN, {VK_MENU});

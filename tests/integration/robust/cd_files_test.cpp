@@ -53,8 +53,7 @@ struct CdCase {
 
 TEST(CdFiles, MissingAndDamagedFilesAreToldAndTheMenuStaysUsable) {
   const CdCase cases[] = {
-      {"RGB pictures gone", 24, [](const std::wstring& d) { return DeleteEach(FilesOf(d + L"RGB\\", L".BMP")); },
-       true},
+      {"RGB pictures gone", 24, [](const std::wstring& d) { return DeleteEach(FilesOf(d + L"RGB\\", L".BMP")); }, true},
       {"RGB folder gone", 24, [](const std::wstring& d) { return RemoveFolder(d + L"RGB\\"); }, true},
       {"256 folder gone on a 256-colour screen", 8, [](const std::wstring& d) { return RemoveFolder(d + L"256\\"); },
        true},
