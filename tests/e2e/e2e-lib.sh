@@ -78,6 +78,15 @@ scaled() { echo $(($1 * SCALE)); }
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# Waits up to 10 s for a command to succeed, else fails with the message: for what the menu does
+# after a question is answered (a folder deleted, a record dropped), which under a loaded machine
+# can take longer than any fixed pause.
+wait_until() { # what command [arguments...]
+  local _
+  for _ in $(seq 100); do "${@:2}" && return 0; sleep 0.1; done
+  fail "$1"
+}
+
 # Reads a value to compare (a fingerprint or a pixel of the screen or of a screenshot) into the
 # variable: a reader that fails or answers nothing fails the test here, where its empty text would
 # differ from any other reading, or equal another failed one.

@@ -57,11 +57,11 @@ read_value label_1199 issue_label
 # Kite Runner of 11-99 by its uninstaller, then the question about its own file, answered Yes.
 click $UNINSTALL_X $UNINSTALL_Y
 answer_box 'C:\\GAMES\\EARLIER\\1199\\KITE' Return "Kite Runner 11-99 leftovers"
-sleep 1
-[ ! -e "$DRIVE_C/Games/Earlier/1199/KITE" ] || fail "the Kite Runner 11-99 folder is still there"
+wait_until "the Kite Runner 11-99 folder is still there" test ! -e "$DRIVE_C/Games/Earlier/1199/KITE"
+record_gone() { ! tr -d '\r' <"$SETTINGS" | grep -q "$1"; }
+wait_until "the 11-99 record is still there" record_gone 'Earlier\\1199'
 [ -f "$DRIVE_C/Games/Earlier/0599/KITE/KITE.EXE" ] || fail "the Kite Runner 05-99 install went too"
 ! registry_has KiteRunnerDemo || fail "the Kite Runner uninstaller did not run"
-! tr -d '\r' <"$SETTINGS" | grep -q 'Earlier\\1199' || fail "the 11-99 record is still there"
 settings_have "Kite Runner=C:\\\\Games\\\\Earlier\\\\0599" || fail "the 05-99 record went too"
 
 # Puck Masters has no uninstaller: the page asks to delete its folder. Its two entries (03-99 and

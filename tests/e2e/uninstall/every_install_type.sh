@@ -83,8 +83,7 @@ wait_for_uninstall_label || fail "Bolt & Nut Racing did not become uninstallable
 registry_has "Bolt & Nut Racing Demo" || fail "the Bolt & Nut setup left no uninstall entry"
 click $UNINSTALL_X $UNINSTALL_Y
 answer_box 'C:\\GAMES\\BOLTNUT' Return "type 4: the leftovers of its uninstaller"
-sleep 1
-[ ! -e "$GAMES/BOLTNUT" ] || fail "type 4: C:\\Games\\BOLTNUT is still there"
+wait_until "type 4: C:\\Games\\BOLTNUT is still there" test ! -e "$GAMES/BOLTNUT"
 ! registry_has "Bolt & Nut Racing Demo" || fail "type 4: its uninstaller did not run"
 read_value label uninstall_label
 [ "$label" = "$no_uninstall" ] || fail "type 4: the panel still offers Uninstall"
