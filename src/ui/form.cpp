@@ -214,7 +214,7 @@ void Form::RemoveTimer(UINT_PTR id) {
 }
 
 LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (RepaintPosted(message)) return 0;
+  if (RepaintPosted(message) || PointerChecked(message)) return 0;
   // A window shown is painted whole: the changes made meanwhile wait for that repaint.
   if (message == WM_WINDOWPOSCHANGED &&
       (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW) != 0)
@@ -272,6 +272,10 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_ACTIVATE:
       if (LOWORD(wParam) != WA_INACTIVE) application_.FormActivated(*this);
+      break;
+    case WM_ENABLE:
+      // Enabled again: the modal dialog or message box over the form has closed.
+      if (wParam != FALSE) CheckPointerAfterDialog();
       break;
     case WM_ACTIVATEAPP:
       application_.ActivationChanged(wParam != FALSE);

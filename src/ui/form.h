@@ -146,6 +146,9 @@ class Form : public WindowHost {
   // The topmost visible control under the point for which handles() is true, or nullptr.
   Control* ControlAt(POINT point, const std::function<bool(const Control&)>& handles) const;
   void MouseMoved(WPARAM keys, POINT point);
+  // After a dialog over the form closed: hands the pointer's new place to the controls as a move.
+  void CheckPointerAfterDialog();
+  bool PointerChecked(UINT message);
   void ButtonPressed(MouseButton button, WPARAM keys, POINT point);
   void ButtonReleased(MouseButton button, WPARAM keys, POINT point);
   bool KeyPressed(const std::function<void(WORD&, ShiftState)>& handler, WPARAM key);
@@ -174,6 +177,7 @@ class Form : public WindowHost {
   std::map<UINT_PTR, Timer*> timers_;
   UINT_PTR nextTimerId_ = 1;
   Control* pressed_ = nullptr;
+  POINT lastPointer_{-1, -1};  // where the last move put the pointer, in client units
   MouseButton pressedButton_ = MouseButton::Left;
   std::unique_ptr<ui::Hint> hint_;
 };

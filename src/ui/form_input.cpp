@@ -2,11 +2,29 @@
 // or to the control that the pressed button holds.
 #include "ui/form.h"
 
+#include <utility>
+
 #include "ui/control.h"
 #include "ui/hint.h"
 
 namespace zarvo::ui {
 namespace {
+
+// The message a form posts itself to look where the pointer is once a dialog over it has closed.
+UINT PointerCheckMessage() {
+  static const UINT message = RegisterWindowMessageW(L"ZarvoPointerCheck");
+  return message;
+}
+
+// The buttons and keys held now, as a mouse message carries them.
+WPARAM MouseKeysNow() {
+  WPARAM keys = 0;
+  for (const auto& [key, flag] :
+       {std::pair{VK_LBUTTON, MK_LBUTTON}, std::pair{VK_RBUTTON, MK_RBUTTON}, std::pair{VK_MBUTTON, MK_MBUTTON},
+        std::pair{VK_SHIFT, MK_SHIFT}, std::pair{VK_CONTROL, MK_CONTROL}})
+    if (GetKeyState(key) < 0) keys |= flag;
+  return keys;
+}
 
 bool Handles(const Control& control, MouseButton button) {
   if (control.OnMouseDown || control.OnMouseUp) return true;
@@ -26,6 +44,7 @@ Control* Form::ControlAt(POINT point, const std::function<bool(const Control&)>&
 }
 
 void Form::MouseMoved(WPARAM keys, POINT point) {
+  lastPointer_ = point;
   const ShiftState shift = MouseShiftState(keys);
   if (hint_ || ControlAt(point, [](const Control& c) { return !c.ShownHint().empty(); }) != nullptr) {
     if (!hint_) hint_ = std::make_unique<ui::Hint>(*this);
@@ -85,6 +104,21 @@ bool Form::KeyPressed(const std::function<void(WORD&, ShiftState)>& handler, WPA
   auto call = handler;
   call(code, KeyboardShiftState());
   return code == 0;
+}
+
+void Form::CheckPointerAfterDialog() { PostMessageW(Handle(), PointerCheckMessage(), 0, 0); }
+
+// A dialog or message box over the form has closed, and the pointer may rest elsewhere than where
+// the form last saw it: the window system does not always send a move for that (under load it
+// came late or not at all), so a hover frame would stay until the mouse moved. A pointer that
+// stayed where it was makes no move, so a frame the keys put elsewhere meanwhile stays.
+bool Form::PointerChecked(UINT message) {
+  if (message != PointerCheckMessage()) return false;
+  POINT screen{};
+  if (!GetCursorPos(&screen) || WindowFromPoint(screen) != Handle()) return true;
+  const POINT point = CursorPosition();
+  if (point.x != lastPointer_.x || point.y != lastPointer_.y) MouseMoved(MouseKeysNow(), point);
+  return true;
 }
 
 }  // namespace zarvo::ui
