@@ -1,4 +1,4 @@
-// RemoveTree (every folder checked against the guards in all its spellings, links looked for)
+// RemoveTree (every folder checked against the guards in all its spellings, every entry asked where it lies)
 // against a bare recursive deletion of the same tree without any check, in the same run:
 // medians of alternating repetitions, and their ratio. The tree is rebuilt before each deletion,
 // outside the timing.
@@ -67,7 +67,10 @@ int wmain(int argc, wchar_t** argv) {
   zarvo::ui::Application app;
   ScratchFolder windows, programFiles, work;
   zarvo::testing::ScriptedPrompts prompts;  // no question is scripted: each is answered No
-  zarvo::TForm1 form(app, zarvo::testing::ScratchEnvironment(windows), prompts);
+  // The guarded folders the menu has on this machine: the user's and the system's.
+  zarvo::Environment env = zarvo::testing::ScratchEnvironment(windows);
+  env.KeptFolders = zarvo::ProbeKeptFolders(zarvo::ProbeEnvironment().WindowsDir, L"C:\\Program Files\\");
+  zarvo::TForm1 form(app, env, prompts);
   form.WindowsDir = windows.Path();
   form.ProgramFilesDir = programFiles.Path();
   std::vector<double> guarded, bare;

@@ -60,9 +60,10 @@ std::wstring WithoutBackslash(std::wstring path) {
 
 std::wstring RealLocation(const std::wstring& folder) { return OpenedAs(WithoutBackslash(folder)); }
 
-EntryPlace PlaceOfEntry(const std::wstring& folder, const std::wstring& folderReal, const std::wstring& name) {
+EntryPlace PlaceOfEntry(const std::wstring& folder, const std::wstring& folderReal, const std::wstring& name,
+                        unsigned long attributes) {
   const std::wstring path = folder + name;
-  if (IsWindowsLink(path)) return EntryPlace::WindowsLink;
+  if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) && IsWindowsLink(path)) return EntryPlace::WindowsLink;
   if (folderReal.empty()) return EntryPlace::Elsewhere;
   const std::wstring expected = (folderReal.back() == L'\\' ? folderReal : folderReal + L"\\") + UpperCaseText(name);
   return OpenedAs(path) == expected ? EntryPlace::InPlace : EntryPlace::Elsewhere;
@@ -79,7 +80,7 @@ EntryPlace PlaceOfPath(const std::wstring& path) {
   const HANDLE search = FindFirstFileExW(full.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
   if (search == INVALID_HANDLE_VALUE) return EntryPlace::Elsewhere;
   FindClose(search);
-  return PlaceOfEntry(folder, RealLocation(folder), found.cFileName);
+  return PlaceOfEntry(folder, RealLocation(folder), found.cFileName, found.dwFileAttributes);
 }
 
 void RemoveFolderIfEmpty(const std::wstring& folder) {

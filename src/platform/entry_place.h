@@ -21,8 +21,10 @@ enum class EntryPlace {
 std::wstring RealLocation(const std::wstring& folder);
 
 // Where the entry name of folder (ending with a backslash) lies; folderReal is
-// RealLocation(folder).
-EntryPlace PlaceOfEntry(const std::wstring& folder, const std::wstring& folderReal, const std::wstring& name);
+// RealLocation(folder), attributes what the folder's listing gives the entry (a Windows link
+// always shows the reparse attribute there).
+EntryPlace PlaceOfEntry(const std::wstring& folder, const std::wstring& folderReal, const std::wstring& name,
+                        unsigned long attributes);
 
 // The same for a path as a caller wrote it (short names, "..", another case).
 EntryPlace PlaceOfPath(const std::wstring& path);

@@ -59,12 +59,4 @@ std::vector<std::wstring> FolderForms(const std::wstring& path) {
   return forms;
 }
 
-bool IsLinkedFolder(const std::wstring& path) {
-  std::wstring folder = path;
-  while (folder.size() > 3 && folder.back() == L'\\') folder.pop_back();
-  const DWORD attributes = GetFileAttributesW(folder.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) &&
-         (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
-}
-
 }  // namespace zarvo

@@ -10,7 +10,4 @@ namespace zarvo {
 // followed). Empty for an empty path.
 std::vector<std::wstring> FolderForms(const std::wstring& path);
 
-// A folder that is a link or junction to somewhere else: deleted as a link, never entered.
-bool IsLinkedFolder(const std::wstring& path);
-
 }  // namespace zarvo

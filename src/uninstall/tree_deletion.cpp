@@ -60,11 +60,13 @@ void TreeDeletion::DeleteFolder(const std::wstring& folder, EntryPlace place) co
   const std::wstring real = RealLocation(folder);
   const std::vector<FolderEntry> entries = ListFolder(folder);
   for (const FolderEntry& entry : entries) {
-    if (!entry.IsFolder() && !DeleteFileInPlace(folder + entry.name, PlaceOfEntry(folder, real, entry.name)))
+    if (!entry.IsFolder() &&
+        !DeleteFileInPlace(folder + entry.name, PlaceOfEntry(folder, real, entry.name, entry.attributes)))
       undeletable_(folder + entry.name);
   }
   for (const FolderEntry& entry : entries) {
-    if (entry.IsFolder()) DeleteFolder(folder + entry.name + L"\\", PlaceOfEntry(folder, real, entry.name));
+    if (entry.IsFolder())
+      DeleteFolder(folder + entry.name + L"\\", PlaceOfEntry(folder, real, entry.name, entry.attributes));
   }
   RemoveDirectoryW(WithoutBackslash(folder).c_str());
 }

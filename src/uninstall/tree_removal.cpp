@@ -33,7 +33,9 @@ std::vector<std::wstring> TForm1::GuardedFolders() const {
   std::vector<std::wstring> guarded{L"C:\\PROGRAM FILES", ProgramFilesDir, WindowsDir};
   guarded.insert(guarded.end(), Env.KeptFolders.begin(), Env.KeptFolders.end());
   if (!CdDrive.empty()) guarded.push_back(CdDrive + L"\\");
-  if (const std::wstring menuFolder = ParentDir(Env.ProgramPath); !menuFolder.empty()) guarded.push_back(menuFolder);
+  // "C:" alone would name the current folder of drive C:.
+  if (const std::wstring menuFolder = ParentDir(Env.ProgramPath); !menuFolder.empty())
+    guarded.push_back(AddBackslash(menuFolder));
   return guarded;
 }
 

@@ -3,6 +3,7 @@
 #include "browser/zarvo_f.h"
 #include "core/text_helpers.h"
 #include "install/install_traces.h"
+#include "platform/entry_place.h"
 #include "platform/registry.h"
 #include "uninstall/registry_cleanup.h"
 #include "uninstall/tree_deletion.h"
@@ -23,6 +24,12 @@ void DeleteEmptyFoldersBelow(const std::wstring& top, std::wstring dir) {
     RemoveEmptyFolder(dir);
     dir = ParentDir(dir);
   }
+}
+
+// A plain deletion, attributes as they are; a link that leads elsewhere stays, as deleting it
+// would delete what it points to.
+void DeleteFileNotThroughLink(const std::wstring& path) {
+  if (PlaceOfPath(path) != EntryPlace::Elsewhere) DeleteFileW(path.c_str());
 }
 
 }  // namespace
@@ -48,7 +55,7 @@ void TForm1::RunUninstallCommands(const std::wstring& list, const std::wstring& 
           DeleteEmptyFoldersBelow(command.branchTop, ParentDir(command.path));
         }
         break;
-      case CommandAction::DeleteShortcut: DeleteFileForcibly(command.path); break;
+      case CommandAction::DeleteShortcut: DeleteFileNotThroughLink(command.path); break;
       case CommandAction::DeleteRegistryKey:
         debugNote(DeleteKeyTree(root, command.key), L"Reg Key not deleted...");
         break;
@@ -61,7 +68,7 @@ void TForm1::RunUninstallCommands(const std::wstring& list, const std::wstring& 
       case CommandAction::RemoveGroup:
         DeleteKeyValue(HKEY_CURRENT_USER, kGroupMapKey, command.value);
         DeleteKeyValue(HKEY_CURRENT_USER, kGroupsKey, command.path);
-        DeleteFileForcibly(command.path);
+        DeleteFileNotThroughLink(command.path);
         break;
       case CommandAction::RemoveStartFolder: RemoveStartFolder(command.path); break;
       case CommandAction::RunUninstallEntry:
