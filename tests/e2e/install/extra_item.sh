@@ -8,7 +8,7 @@
 source "$(dirname "$0")/../e2e-lib.sh"
 source "$(dirname "$0")/../display/display-lib.sh"
 EXE=$1
-MENU_PROBE=$3
+MENU_PROBE=$3  # for open_page
 source "$(dirname "$0")/../launch/launch-lib.sh"
 source "$(dirname "$0")/../uninstall/uninstall-lib.sh"
 source "$(dirname "$0")/../labels-lib.sh"
@@ -20,7 +20,7 @@ rm -f "$WINEPREFIX/dosdevices/e:"
 ln -s "$CD" "$WINEPREFIX/dosdevices/e:"
 # The record's name is written in the settings file's code page: matched up to its "š".
 RECORD="Beru"
-recorded_dir() { tr -d '\r' <"$SETTINGS" | LC_ALL=C sed -n "s/^$RECORD[^=_]*=//p"; }
+recorded_dir() { tr -d '\r' <"$SETTINGS" | LC_ALL=C sed -n "s/^${RECORD}[^=_]*=//p"; }
 
 returning_reader 0
 start_menu
@@ -36,22 +36,20 @@ accept_destination extra_destination
 # Into the folder proposed for every extra, which the record then names.
 wait_for_file "$DRIVE_C/RUVIDOR/BERUSKY.EXE" "the archive was not unpacked into C:\\RUVIDOR"
 folder='C:\RUVIDOR'
-sleep 1
-expect_labels extra_installed_labels "run=Run readme=none install=none uninstall=Uninstall"
+wait_for_labels extra_installed_labels "run=Run readme=none install=none uninstall=Uninstall"
 [ "$(recorded_dir)" = "$folder" ] || fail "the install record is not $folder: $(tr -d '\r' <"$SETTINGS")"
 
 click_label run
 wait_trace "the installed extra" 'started=' "program=$folder\\BERUSKY.EXE"
 wait_trace "the end of the installed extra" 'ended' 'BERUSKY.EXE'
-sleep 1
-expect_labels extra_after_run_labels "run=Run readme=none install=none uninstall=Uninstall"
+wait_for_labels extra_after_run_labels "run=Run readme=none install=none uninstall=Uninstall"
 [ "$(recorded_dir)" = "$folder" ] || fail "the run changed the record: $(tr -d '\r' <"$SETTINGS")"
 
 click_label uninstall
 answer_box "${folder//\\/\\\\}" Return "the folder of the extra"
-sleep 1.5
+# The page is refreshed after the last question of the uninstall: none may be open then.
+wait_for_labels extra_uninstalled_labels "run=none readme=none install=Install uninstall=none"
 ! wine "$PROBE" "$SAMPLE_TITLE" | tr -d '\r' | grep -q '^text: .' || fail "one more question came"
-expect_labels extra_uninstalled_labels "run=none readme=none install=Install uninstall=none"
 [ ! -e "$DRIVE_C/RUVIDOR" ] || fail "$folder is still there"
 ! settings_have "$RECORD" || fail "the extra is still recorded: $(tr -d '\r' <"$SETTINGS")"
 

@@ -26,8 +26,7 @@ read_value offered_row row_name_picture "$SHOTS/installed_flow_offered_labels.pn
 click_label install
 accept_destination installed_flow_destination
 wait_for_file "$RALLY/RALLY.EXE" "the demo was not unpacked into C:\\RALLY"
-sleep 1
-expect_labels installed_flow_installed_labels "run=Run readme=Readme install=Setup uninstall=Uninstall"
+wait_for_labels installed_flow_installed_labels "run=Run readme=Readme install=Setup uninstall=Uninstall"
 read_value folder recorded_dir
 [ "$folder" = 'C:\RALLY' ] || fail "the demo is recorded in $folder instead of C:\\RALLY"
 # Its row has the installed look (bold).
@@ -46,9 +45,9 @@ expect_labels installed_flow_selected_labels "run=Run readme=none install=none u
 
 click $UNINSTALL_X $UNINSTALL_Y
 answer_box 'C:\\RALLY' Return "the folder of the demo"
-sleep 1.5
+# The page is rebuilt after the last question of the uninstall: none may be open then.
+wait_for_labels installed_flow_done_labels "run=none readme=none install=none uninstall=none"
 ! wine "$PROBE" "$SAMPLE_TITLE" | tr -d '\r' | grep -q '^text: .' || fail "one more question came"
-expect_labels installed_flow_done_labels "run=none readme=none install=none uninstall=none"
 rows_named "$SHOTS/installed_flow_done_labels.png" 0
 [ ! -e "$RALLY" ] || fail "C:\\RALLY is still there"
 ! settings_have "Rally Fever 2000" || fail "the demo is still recorded: $(tr -d '\r' <"$SETTINGS")"
