@@ -53,3 +53,16 @@ expect_labels() { # screenshot-name expected ("run=Run readme=none ...")
   seen=$(shown_labels "$1")
   [ "$seen" = "$2" ] || fail "$SHOTS/$1.png shows $seen instead of $2"
 }
+
+# Waits up to about 10 s for the window to show exactly these labels, for a step whose end shows
+# nothing else to wait for (an install's frame closing, a page rebuilt after an uninstall); fails
+# with the last labels seen.
+wait_for_labels() { # screenshot-name expected
+  local seen _
+  for _ in $(seq 15); do
+    seen=$(shown_labels "$1")
+    [ "$seen" = "$2" ] && return 0
+    sleep 0.3
+  done
+  fail "$SHOTS/$1.png shows $seen instead of $2"
+}

@@ -29,6 +29,12 @@ VARIANTS = {
         variant="czech-real-archives", cd_id="0700", edition=1,
         volume_label="ZARVO0700", volume_serial="07002000",
         dx_version=_DX_VERSION, sections_left_out=("Extra",)),
+    # The same issue with its Extra section, one item of which installs from an archive: the
+    # Installed entry is then past the last button.
+    "czech-extras": Issue(
+        variant="czech-extras", cd_id="0700", edition=1,
+        volume_label="ZARVO0700", volume_serial="07002000",
+        dx_version=_DX_VERSION),
     # The December double issue: one catalogue, two discs; the disk magazine is on disc 2.
     "two-disc-1": Issue(
         variant="two-disc-1", cd_id="1200", edition=1,

@@ -13,6 +13,8 @@ CZECH_ONLY = (1,)
 WAITED_SETUPS = ("czech-waited-setups",)
 # The issue whose demos also come as real archives of the RAR programs.
 REAL_ARCHIVES = ("czech-real-archives",)
+# The issue whose Extra section holds an item that installs from an archive.
+INSTALLED_EXTRAS = ("czech-extras",)
 
 DEMOS = [
     Item({
@@ -495,7 +497,17 @@ EXTRAS = [
         "Describe1": "Obsah všech čísel roku 1999, ke čtení.",
         "Describe4": "Obsah všetkých čísel roku 1999, na čítanie.",
         "InstallDir": "TOOL Box\\OBSAH", "ReadmeName": "OBSAH.TXT", "InstallType": 0,
-    }, editions=CZECH_ONLY),
+    }, editions=CZECH_ONLY),    # The one extra the menu finds installed, and so runs and uninstalls.
+    Item({
+        "Name": "Berušky", "FullName": "Berušky: Jarní louka",
+        "Firm": "Luční Software",
+        "Describe0": "Ladybirds against the lawnmower. Installs from the CD.",
+        "Describe1": "Berušky proti sekačce. Instaluje se z CD.",
+        "Describe4": "Lienky proti kosačke. Inštaluje sa z CD.",
+        "TechInfo": "486DX4, 8 MB RAM",
+        "InstallDir": "TOOL Box\\BERUSKY", "InstallName": "BERUSKY.RAR", "GameName": "BERUSKY.EXE",
+        "InstallType": 2,
+    }, editions=CZECH_ONLY, variants=INSTALLED_EXTRAS),
 ]
 
 THEMES = [

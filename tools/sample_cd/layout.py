@@ -165,9 +165,13 @@ def _driver(layout, files):
 
 
 def _extra(layout, files):
-    if integer(layout.key("InstallType"), 5) == 0:
-        files.cd_files += layout.on_cd([layout.program(n)
-                                        for n in program_names(layout.key("GameName"))])
+    install_type = integer(layout.key("InstallType"), 5)
+    programs = [layout.program(n) for n in program_names(layout.key("GameName"))]
+    if install_type == 0:
+        files.cd_files += layout.on_cd(programs)
+    elif install_type in fmt.ARCHIVE_INSTALL_TYPES:
+        files.archive_members = layout.produced(programs)
+        files.cd_files.append(layout.install_file("archive", files.archive_members))
     else:
         _installer_with_program(layout, files)
     _readme_on_cd(layout, files)

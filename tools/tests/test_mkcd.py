@@ -198,7 +198,8 @@ class SampleCdTest(unittest.TestCase):
         root = Path(cls.scratch.name)
         cls.exe = root / "ZARVO.EXE"
         cls.exe.write_bytes(FAKE_EXE)
-        for variant in ("czech", "czech-overflow", "czech-waited-setups", "czech-real-archives", "two-disc-1",
+        for variant in ("czech", "czech-overflow", "czech-waited-setups", "czech-real-archives", "czech-extras",
+                        "two-disc-1",
                         "two-disc-2", "english-special"):
             result = run_mkcd(root / variant, variant, cls.exe)
             if result.returncode != 0:

@@ -32,6 +32,13 @@ row_named() { # png n
     -format '%[fx:mean > 0]' info:
   [ "$lit" = 1 ]
 }
+# Row n's name, inside the frame of a selected row, cut from a screenshot beside it; prints its
+# file. Compared pixel for pixel, it tells one name, and a name's installed look (bold), from another.
+row_name_picture() { # png n
+  local cut="${1%.png}_row$2.png"
+  convert "$1" -crop "86x12+24+${ROW_TOPS[$2]}" +repage "$cut" || fail "cannot cut row $2 from $1"
+  echo "$cut"
+}
 # The rows named in a screenshot are exactly the first n.
 rows_named() { # png n
   local k
