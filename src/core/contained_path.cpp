@@ -1,6 +1,9 @@
 #include "core/contained_path.h"
 
+#include <algorithm>
 #include <vector>
+
+#include "core/folder_text.h"
 
 namespace zarvo {
 namespace {
@@ -46,6 +49,13 @@ std::optional<std::wstring> ResolveInside(const std::wstring& base, const std::w
   std::wstring path = base.rfind(L"\\\\", 0) == 0 ? L"\\" : L"";
   for (size_t n = 0; n < resolved.size(); ++n) path += (n == 0 && path.empty() ? L"" : L"\\") + resolved[n];
   return path;
+}
+
+bool StaysInsideFolder(const std::wstring& name) {
+  if (name.empty() || name[0] == L'\\' || name[0] == L'/' || name.find(L':') != std::wstring::npos) return false;
+  return std::ranges::none_of(PathParts(name), [](const std::wstring& part) {
+    return !part.empty() && part.find_first_not_of(L". ") == std::wstring::npos;
+  });
 }
 
 }  // namespace zarvo

@@ -16,4 +16,9 @@ namespace zarvo {
 std::optional<std::wstring> ResolveInside(const std::wstring& base, const std::wstring& relative,
                                           bool mayBeBase = false);
 
+// A relative name stays inside the folder it is joined to: no drive, not absolute, no part that
+// climbs (".." or any other part made only of dots and spaces). A Start-menu folder name, an
+// archive entry's path.
+bool StaysInsideFolder(const std::wstring& name);
+
 }  // namespace zarvo

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "core/contained_path.h"
 #include "core/text_helpers.h"
-#include "uninstall/tree_guards.h"
 
 namespace zarvo {
 namespace {

@@ -14,8 +14,4 @@ namespace zarvo {
 bool IsRefusedFolder(const std::wstring& given, const std::vector<std::wstring>& forms,
                      const std::vector<std::wstring>& guarded);
 
-// A Start-menu folder name stays inside the Programs folder: no drive, not absolute, no part that
-// climbs (".." or any other part made only of dots and spaces).
-bool StaysInsideFolder(const std::wstring& name);
-
 }  // namespace zarvo

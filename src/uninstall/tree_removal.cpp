@@ -1,6 +1,7 @@
 // The main window's file-tree operations: what the uninstall flow and a broken-off unpacking
 // delete, with the window's folders as the guards and its texts for the messages.
 #include "browser/zarvo_f.h"
+#include "core/contained_path.h"
 #include "core/text_helpers.h"
 #include "platform/files.h"
 #include "platform/folder_forms.h"

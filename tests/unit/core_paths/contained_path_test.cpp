@@ -45,5 +45,29 @@ TEST(ResolveInside, StaysInsideItsFolderOrGivesNothing) {
   }
 }
 
+TEST(StaysInsideFolder, RelativeNamesWithoutClimbing) {
+  const struct {
+    const wchar_t* name;
+    bool inside;
+  } cases[] = {
+      {L"Rally", true},
+      {L"Zarvo\\Rally 2", true},
+      {L"Rally.v2", true},
+      {L"..", false},
+      {L"..\\Startup", false},
+      {L"Rally\\..\\..\\x", false},
+      {L"Rally/../../x", false},
+      {L". .", false},
+      {L"...", false},
+      {L"C:\\WINDOWS", false},
+      {L"C:WINDOWS", false},
+      {L"\\WINDOWS", false},
+      {L"/WINDOWS", false},
+      {L"\\\\server\\share", false},
+      {L"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(StaysInsideFolder(c.name), c.inside) << c.name;
+}
+
 }  // namespace
 }  // namespace zarvo

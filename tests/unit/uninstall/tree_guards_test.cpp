@@ -33,29 +33,5 @@ TEST(IsRefusedFolder, DrivesAndGuardedFoldersInAnyForm) {
   for (const auto& c : cases) EXPECT_EQ(IsRefusedFolder(c.given, c.forms, guarded), c.refused) << c.label;
 }
 
-TEST(StaysInsideFolder, RelativeNamesWithoutClimbing) {
-  const struct {
-    const wchar_t* name;
-    bool inside;
-  } cases[] = {
-      {L"Rally", true},
-      {L"Zarvo\\Rally 2", true},
-      {L"Rally.v2", true},
-      {L"..", false},
-      {L"..\\Startup", false},
-      {L"Rally\\..\\..\\x", false},
-      {L"Rally/../../x", false},
-      {L". .", false},
-      {L"...", false},
-      {L"C:\\WINDOWS", false},
-      {L"C:WINDOWS", false},
-      {L"\\WINDOWS", false},
-      {L"/WINDOWS", false},
-      {L"\\\\server\\share", false},
-      {L"", false},
-  };
-  for (const auto& c : cases) EXPECT_EQ(StaysInsideFolder(c.name), c.inside) << c.name;
-}
-
 }  // namespace
 }  // namespace zarvo
