@@ -277,7 +277,10 @@ void TUnpackForm::FormClose() {
     const std::wstring error = TRAR::ErrorText(kFileCreateError);
     Ask.Error(notWritten_.empty() ? error : error + L": " + notWritten_);
   }
-  if (!UnpackIncomplete(Tally)) return;
+  if (!UnpackIncomplete(Tally)) {
+    if (created_ && !created_->Empty()) created_->Keep();
+    return;
+  }
   OfferDeletion();
   Main.DestinationDir.clear();
 }

@@ -4,6 +4,7 @@
 // nothing else (an update unpacks into the game's folder, beside the game and its saves). A file
 // that the unpacking wrote over was there before and stays.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,15 @@ class UnpackedFiles {
   // the file is gone; those that are not go to cannotRemove.
   void Remove(const std::function<bool(const std::wstring&)>& removeFile,
               const std::function<void(const std::wstring&)>& cannotRemove) const;
+
+  // A complete unpacking into a folder that held something leaves this list there, hidden, so
+  // that the uninstall later takes away what the unpacking wrote and keeps what the reader had.
+  static constexpr const wchar_t* kListName = L"ZARVO.UNP";
+  // Writes the list into the destination (merged with one an earlier unpacking left there);
+  // false when it cannot be written.
+  bool Keep() const;
+  // The list left in folder, or nothing. Names that would leave the folder are dropped.
+  static std::optional<UnpackedFiles> Kept(const std::wstring& folder);
 
  private:
   std::wstring base_;                  // the destination with a trailing backslash

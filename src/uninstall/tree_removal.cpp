@@ -3,6 +3,7 @@
 #include "browser/zarvo_f.h"
 #include "core/contained_path.h"
 #include "core/text_helpers.h"
+#include "install/unpacked_files.h"
 #include "platform/files.h"
 #include "platform/folder_forms.h"
 #include "platform/text_case.h"
@@ -11,6 +12,10 @@
 
 namespace zarvo {
 namespace {
+
+constexpr int kDeleteAllText = 11;
+constexpr int kCannotDeleteFileText = 27;
+constexpr int kDeleteUnpackedText = 48;
 
 // The hourglass over the program's windows while a tree is deleted, the default cursor again
 // afterwards, also after an exception.
@@ -46,7 +51,7 @@ void TForm1::RemoveTree(const std::wstring& dir) {
   const Hourglass hourglass(App());
   const std::wstring folder = AddBackslash(dir);
   const TreeDeletion deletion(
-      GuardedFolders(), [this](const std::wstring& file) { Ask.Error(LoadSpecial(DisplayLanguage * 100 + 27, file)); });
+      GuardedFolders(), [this](const std::wstring& file) { Ask.Error(LoadSpecial(DisplayLanguage * 100 + kCannotDeleteFileText, file)); });
   deletion.DeleteContent(folder);
   DeleteEmptyBranch(folder);
 }
@@ -75,9 +80,17 @@ void TForm1::RemoveStartFolder(const std::wstring& name) {
 
 void TForm1::DeleteQuestion(const std::wstring& dir) {
   if (dir.empty() || !DirExists(dir)) return;
-  if (IsRefusedTree(dir, true)) return;
   const std::wstring folder = UpperCaseText(dir);
-  if (Ask.Confirm(LoadSpecial(DisplayLanguage * 100 + 11, folder))) RemoveTree(folder);
+  // A folder that held the reader's files before an unpacking: only what it wrote goes.
+  if (const std::optional<UnpackedFiles> unpacked = UnpackedFiles::Kept(dir)) {
+    if (!Ask.Confirm(LoadSpecial(DisplayLanguage * 100 + kDeleteUnpackedText, folder))) return;
+    unpacked->Remove([this](const std::wstring& file) { return RemoveFile(file); },
+                     [this](const std::wstring& file) { Ask.Error(LoadSpecial(DisplayLanguage * 100 + kCannotDeleteFileText, file)); });
+    RemoveFile(AddBackslash(dir) + UnpackedFiles::kListName);
+    return;
+  }
+  if (IsRefusedTree(dir, true)) return;
+  if (Ask.Confirm(LoadSpecial(DisplayLanguage * 100 + kDeleteAllText, folder))) RemoveTree(folder);
 }
 
 }  // namespace zarvo

@@ -3,6 +3,7 @@
 #include "browser/pages.h"
 #include "core/picture_names.h"
 #include "install/dir.h"
+#include "install/unpacked_files.h"
 #include "unpack_fixture.h"
 
 namespace zarvo::testing {
@@ -148,6 +149,46 @@ TEST_F(InstallFlowTest, IncompleteUpdateOffersOnlyWhatItUnpackedForDeletion) {
   EXPECT_EQ(Unpacked("GAME.EXE"), "version 1.1");
   EXPECT_EQ(GetFileAttributesW((destination + L"\\MAPS").c_str()), INVALID_FILE_ATTRIBUTES);
   EXPECT_EQ(Unpacked("PATCH.TXT"), "<missing>");
+}
+
+// A demo unpacked into a folder that already held the reader's files: the uninstall asks about
+// what the unpacking wrote, takes that, and the reader's files and their folder stay. A folder
+// the unpacking made for itself is still offered whole.
+TEST_F(InstallFlowTest, DemoInAFolderOfTheReadersTakesOnlyItsOwnFilesWhenUninstalled) {
+  const std::wstring letter = target.WriteFile(L"GAME\\LETTER.DOC", "dear reader");
+  chosen = destination;
+  const std::vector<RarMember> demoFiles{{"GAME.EXE", "the game"}, {"DATA\\LEVEL1.MAP", "level"}};
+  CatalogueItem& demo = OfferDemo(demoFiles);
+  form.InstallButtonClick();
+  ASSERT_EQ(Unpacked("GAME.EXE"), "the game");
+  ASSERT_FALSE(demo.NotInstalled);
+  const std::wstring list = destination + L"\\" + UnpackedFiles::kListName;
+  EXPECT_NE(GetFileAttributesW(list.c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u) << "no list of what was unpacked";
+
+  prompts.shown.clear();
+  prompts.answers = {true};
+  form.UninstallProc(demo);
+
+  ASSERT_FALSE(prompts.shown.empty());
+  EXPECT_EQ(prompts.shown[0], (Shown{L"confirm", form.LoadSpecial(48, DeleteQuestionPath())}));
+  EXPECT_EQ(ReadBytes(letter), "dear reader");
+  EXPECT_EQ(Unpacked("GAME.EXE"), "<missing>");
+  EXPECT_EQ(GetFileAttributesW((destination + L"\\DATA").c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(GetFileAttributesW(list.c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_TRUE(demo.NotInstalled);
+}
+
+// The list names nothing outside its folder, whatever was written into it.
+TEST_F(InstallFlowTest, AListThatNamesWhatLiesOutsideItsFolderTakesNothingThere) {
+  const std::wstring outside = target.WriteFile(L"OUTSIDE.DOC", "mine");
+  const std::wstring inside = target.WriteFile(L"GAME\\GAME.EXE", "the game");
+  target.WriteFile(std::wstring(L"GAME\\") + UnpackedFiles::kListName, "F ..\\OUTSIDE.DOC\r\nF C:\\X\r\nF GAME.EXE\r\n");
+  const std::optional<UnpackedFiles> kept = UnpackedFiles::Kept(destination);
+  ASSERT_TRUE(kept);
+  kept->Remove([](const std::wstring& file) { return DeleteFileW(file.c_str()) != FALSE; },
+               [](const std::wstring& file) { ADD_FAILURE() << "could not remove " << file; });
+  EXPECT_EQ(ReadBytes(outside), "mine");
+  EXPECT_EQ(GetFileAttributesW(inside.c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 }  // namespace
