@@ -278,7 +278,10 @@ void TUnpackForm::FormClose() {
     Ask.Error(notWritten_.empty() ? error : error + L": " + notWritten_);
   }
   if (!UnpackIncomplete(Tally)) {
-    if (created_ && !created_->Empty()) created_->Keep();
+    // Kept for the uninstall only beside the reader's own files: an update's new files belong to
+    // the game, and an install over an earlier one of the same item owns the whole folder.
+    if (created_ && !created_->Empty() && !created_->WroteOver() && Main.CurrentPage != kUpdatesPage)
+      created_->Keep();
     return;
   }
   OfferDeletion();

@@ -34,7 +34,12 @@ void UnpackedFiles::Expecting(const std::wstring& entryName) {
     if (AttributesOf(folder) == INVALID_FILE_ATTRIBUTES) pending_.push_back(folder);
   }
   const std::wstring path = base_ + name;
-  if (!name.ends_with(L'\\') && AttributesOf(path) == INVALID_FILE_ATTRIBUTES) pending_.push_back(path);
+  if (name.ends_with(L'\\')) return;
+  if (AttributesOf(path) == INVALID_FILE_ATTRIBUTES) {
+    pending_.push_back(path);
+  } else {
+    wroteOver_ = true;
+  }
 }
 
 void UnpackedFiles::Done() {

@@ -20,6 +20,9 @@ class UnpackedFiles {
   void Done();
 
   bool Empty() const { return files_.empty() && folders_.empty(); }
+  // An entry met a file of its name: the folder held an install of the same item, not only the
+  // reader's own files.
+  bool WroteOver() const { return wroteOver_; }
   // The files, then the folders that are empty then, deepest first. removeFile answers whether
   // the file is gone; those that are not go to cannotRemove.
   void Remove(const std::function<bool(const std::wstring&)>& removeFile,
@@ -38,6 +41,7 @@ class UnpackedFiles {
   std::wstring base_;                  // the destination with a trailing backslash
   std::vector<std::wstring> pending_;  // new paths of the entry being written, outermost first
   std::vector<std::wstring> files_, folders_;
+  bool wroteOver_ = false;
 };
 
 }  // namespace zarvo

@@ -178,6 +178,17 @@ TEST_F(InstallFlowTest, DemoInAFolderOfTheReadersTakesOnlyItsOwnFilesWhenUninsta
   EXPECT_TRUE(demo.NotInstalled);
 }
 
+// Over an earlier install of the same demo the folder is the demo's: no list, the whole folder is
+// offered as before.
+TEST_F(InstallFlowTest, DemoInstalledOverItsEarlierInstallLeavesNoList) {
+  target.WriteFile(L"GAME\\GAME.EXE", "the old game");
+  chosen = destination;
+  OfferDemo(game);
+  form.InstallButtonClick();
+  ASSERT_EQ(Unpacked("GAME.EXE"), "the game");
+  EXPECT_FALSE(UnpackedFiles::Kept(destination));
+}
+
 // The list names nothing outside its folder, whatever was written into it.
 TEST_F(InstallFlowTest, AListThatNamesWhatLiesOutsideItsFolderTakesNothingThere) {
   const std::wstring outside = target.WriteFile(L"OUTSIDE.DOC", "mine");
