@@ -271,6 +271,11 @@ class TForm1 : public ui::Form, public CatalogueTables {
   void DeleteEmptyBranch(const std::wstring& dir);
   void RemoveStartFolder(const std::wstring& name);
   void DeleteQuestion(const std::wstring& dir);
+  // Folders whose unpacked files a deletion of this run took (DeleteQuestion): what is left in
+  // them is the reader's, and a later question about the same folder (a "DG" command after the
+  // folder question) would offer it.
+  std::vector<std::wstring> ReaderFoldersKept;
+  bool KeptForTheReader(const std::wstring& dir) const;
   std::wstring DestinationDir;
 
   // Archive unpacking and the install flow.

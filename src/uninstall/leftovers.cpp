@@ -9,7 +9,8 @@
 namespace zarvo {
 
 void TForm1::OfferLeftovers(const std::wstring& dir) {
-  if (dir.empty() || !DirExists(dir) || IsRefusedTree(dir, true)) return;
+  // What an uninstall left beside the reader's own files is theirs.
+  if (dir.empty() || !DirExists(dir) || KeptForTheReader(dir) || IsRefusedTree(dir, true)) return;
   const std::wstring path = UpperCaseText(dir);
   const LeftoverPlan plan = PlanLeftovers(DirectorySize(path));
   if (!plan.offer || !Ask.Confirm(ReplaceFirstPercentOne(LanguageText(34), path))) return;

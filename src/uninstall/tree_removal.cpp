@@ -1,5 +1,7 @@
 // The main window's file-tree operations: what the uninstall flow and a broken-off unpacking
 // delete, with the window's folders as the guards and its texts for the messages.
+#include <algorithm>
+
 #include "browser/zarvo_f.h"
 #include "core/contained_path.h"
 #include "core/text_helpers.h"
@@ -78,6 +80,10 @@ void TForm1::RemoveStartFolder(const std::wstring& name) {
   RemoveTree(ProgramsFolder + name);
 }
 
+bool TForm1::KeptForTheReader(const std::wstring& dir) const {
+  return std::ranges::find(ReaderFoldersKept, AddBackslash(UpperCaseText(dir))) != ReaderFoldersKept.end();
+}
+
 void TForm1::DeleteQuestion(const std::wstring& dir) {
   if (dir.empty() || !DirExists(dir)) return;
   const std::wstring folder = UpperCaseText(dir);
@@ -85,11 +91,14 @@ void TForm1::DeleteQuestion(const std::wstring& dir) {
   if (const std::optional<UnpackedFiles> unpacked = UnpackedFiles::Kept(dir)) {
     if (!Ask.Confirm(LoadSpecial(DisplayLanguage * 100 + kDeleteUnpackedText, folder))) return;
     unpacked->Remove([this](const std::wstring& file) { return RemoveFile(file); },
-                     [this](const std::wstring& file) { Ask.Error(LoadSpecial(DisplayLanguage * 100 + kCannotDeleteFileText, file)); });
+                     [this](const std::wstring& file) {
+                       Ask.Error(LoadSpecial(DisplayLanguage * 100 + kCannotDeleteFileText, file));
+                     });
     RemoveFile(AddBackslash(dir) + UnpackedFiles::kListName);
+    ReaderFoldersKept.push_back(AddBackslash(folder));
     return;
   }
-  if (IsRefusedTree(dir, true)) return;
+  if (KeptForTheReader(dir) || IsRefusedTree(dir, true)) return;
   if (Ask.Confirm(LoadSpecial(DisplayLanguage * 100 + kDeleteAllText, folder))) RemoveTree(folder);
 }
 
