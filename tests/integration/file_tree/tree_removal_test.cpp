@@ -223,7 +223,7 @@ class LinkedTreeTest : public TreeTest {
   // Windows none.
   std::vector<Shown> FileLinkMessage() const {
     if (fileLink.RemovableAsLink()) return {};
-    return {{L"error", L"Can''t delete file " + fileLink.Path() + L"!"}};
+    return {{L"error", L"Can't delete file " + fileLink.Path() + L"!"}};
   }
 
   ScratchFolder outside;
