@@ -28,13 +28,13 @@ RegKey& RegKey::operator=(RegKey&& other) noexcept {
 
 RegKey RegKey::Open(HKEY root, const std::wstring& path, REGSAM access) {
   HKEY key = nullptr;
-  if (RegOpenKeyExW(root, Relative(path).c_str(), 0, access, &key) != ERROR_SUCCESS) return RegKey();
+  if (RegOpenKeyExW(root, Relative(path).c_str(), 0, access | SetupsView(root), &key) != ERROR_SUCCESS) return RegKey();
   return RegKey(key);
 }
 
 RegKey RegKey::Create(HKEY root, const std::wstring& path, REGSAM access) {
   HKEY key = nullptr;
-  if (RegCreateKeyExW(root, Relative(path).c_str(), 0, nullptr, 0, access, nullptr, &key, nullptr) !=
+  if (RegCreateKeyExW(root, Relative(path).c_str(), 0, nullptr, 0, access | SetupsView(root), nullptr, &key, nullptr) !=
       ERROR_SUCCESS)
     return RegKey();
   return RegKey(key);

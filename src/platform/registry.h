@@ -9,6 +9,18 @@
 
 namespace zarvo {
 
+// The games' setup programs are 32-bit and keep their keys in the 32-bit view of the machine's
+// registry; a 64-bit build reads and cleans up that view, which a 32-bit build sees anyway. Other
+// roots keep the process's own view: the file types there are the ones its shell calls use.
+inline REGSAM SetupsView(HKEY root) {
+#ifdef _WIN64
+  return root == HKEY_LOCAL_MACHINE ? KEY_WOW64_32KEY : 0;
+#else
+  (void)root;
+  return 0;
+#endif
+}
+
 struct RegistryValue {
   DWORD type = REG_NONE;
   std::vector<uint8_t> data;
@@ -23,7 +35,8 @@ class RegKey {
   RegKey(const RegKey&) = delete;
   RegKey& operator=(const RegKey&) = delete;
 
-  // Paths may start with a backslash, as the old registry classes accepted.
+  // Paths may start with a backslash, as the old registry classes accepted. Both open the setups'
+  // view (SetupsView).
   static RegKey Open(HKEY root, const std::wstring& path, REGSAM access = KEY_READ);
   static RegKey Create(HKEY root, const std::wstring& path, REGSAM access = KEY_READ | KEY_WRITE);
 

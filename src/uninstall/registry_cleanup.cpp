@@ -21,10 +21,12 @@ std::pair<std::wstring, std::wstring> ParentAndName(const std::wstring& key) {
 }  // namespace
 
 bool DeleteKeyTree(HKEY root, const std::wstring& key) {
-  const std::wstring relative = WithoutLeadingBackslashes(key);
+  const auto [parent, name] = ParentAndName(key);
   // An empty name would empty the root itself.
-  if (relative.empty()) return false;
-  return RegDeleteTreeW(root, relative.c_str()) == ERROR_SUCCESS;
+  if (name.empty()) return false;
+  // Through the parent opened in the setups' view: RegDeleteTreeW itself always takes the own one.
+  const RegKey parentKey = RegKey::Open(root, parent, KEY_READ | KEY_WRITE | DELETE);
+  return parentKey.IsOpen() && RegDeleteTreeW(parentKey.Handle(), name.c_str()) == ERROR_SUCCESS;
 }
 
 bool DeleteKeyWithoutSubkeys(HKEY root, const std::wstring& key) {
