@@ -31,7 +31,8 @@ constexpr int kRefused = -1;
 
 }  // namespace
 
-RarArchive::RarArchive(RarSourceOpener openSource) : openSource_(std::move(openSource)) {}
+RarArchive::RarArchive(RarSourceOpener openSource)
+    : openSource_(std::move(openSource)), header_(std::make_unique<RARHeaderDataEx>()) {}
 
 RarArchive::~RarArchive() {
   if (handle_ != nullptr) RARCloseArchive(handle_);
@@ -56,9 +57,9 @@ int RarArchive::Open(const std::wstring& path, Mode mode) {
 
 int RarArchive::Next(RarEntry& entry) {
   if (handle_ == nullptr) return kRarBadArchive;
-  auto header = std::make_unique<RARHeaderDataEx>();
+  RARHeaderDataEx* const header = header_.get();
   for (;;) {
-    const int code = RARReadHeaderEx(handle_, header.get());
+    const int code = RARReadHeaderEx(handle_, header);
     if (code != ERAR_SUCCESS) return EndOfWalk(code);
     if ((header->Flags & RHDF_SPLITBEFORE) == 0) break;
     // A walk that starts inside a file was opened at a later volume of its set. Later on, the

@@ -12,6 +12,8 @@
 
 #include "core/byte_source.h"
 
+struct RARHeaderDataEx;
+
 namespace zarvo {
 
 struct RarEntry {
@@ -73,6 +75,9 @@ class RarArchive {
   int EndOfWalk(int code);
 
   RarSourceOpener openSource_;
+  // The library's header record (some 10 KB of names), one for the whole walk rather than one a
+  // header read: a walk of many small files reads as many headers as files.
+  std::unique_ptr<RARHeaderDataEx> header_;
   void* handle_ = nullptr;
   bool volumeSet_ = false;
   int64_t entries_ = 0;  // handed out by the library
