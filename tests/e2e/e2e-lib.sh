@@ -69,6 +69,17 @@ start_display "${E2E_SCREEN:-1024x768x24}"
 start_desktop() {
   wine "$PROBE" --desktop </dev/null >/dev/null 2>&1 ||
     fail "Wine's desktop cannot make windows: its display driver did not load"
+  # The prefix was copied from one made on another display: until the desktop process has written
+  # this display's modes, a program that starts reads the old screen size (a menu at scale 1 on a
+  # screen meant for scale 2 was seen once in a loaded run). Started programs wait for the size.
+  local want seen= _
+  want=$(xdotool getdisplaygeometry | tr ' ' x)
+  for _ in $(seq 50); do
+    seen=$(wine "$PROBE" --screen </dev/null 2>/dev/null | tr -d '\r')
+    [ "$seen" = "screen: $want" ] && return 0
+    sleep 0.2
+  done
+  fail "Wine sees the screen as '${seen#screen: }', the display is $want"
 }
 
 # The whole-number scale the menu is expected at on that screen (1 on the default one).
