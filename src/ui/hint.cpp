@@ -18,6 +18,9 @@ TTTOOLINFOW ToolInfo(HWND owner) {
   tool.cbSize = TTTOOLINFOW_V2_SIZE;  // understood by every comctl32 version
   tool.hwnd = owner;
   tool.uId = kToolId;
+  // The tip may open under the pointer: it passes the mouse to the window beneath, so a click or
+  // move meant for the menu never lands on the tip instead.
+  tool.uFlags = TTF_TRANSPARENT;
   return tool;
 }
 
