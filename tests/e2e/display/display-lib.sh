@@ -71,8 +71,8 @@ await_screen() { # WxH when
   local _ desktop
   for _ in $(seq 50); do
     if [ "$(wine "$PROBE" --screen | tr -d '\r')" = "screen: $1" ]; then
-      desktop=$(xdotool search --name '^Default - Wine desktop$' | head -n1) || true
-      if [ -n "$desktop" ]; then
+      # No desktop window yet is one more round of the wait; expect_screen judges at the end.
+      if desktop=$(xdotool search --name '^Default - Wine desktop$' | head -n1) && [ -n "$desktop" ]; then
         eval "$(xdotool getwindowgeometry --shell "$desktop")"
         [ "${WIDTH}x$HEIGHT" = "$1" ] && break
       fi

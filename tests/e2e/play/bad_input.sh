@@ -51,7 +51,9 @@ for case in "${CASES[@]}"; do
   out=$(ZARVO_EXE=$ZARVO "$ROOT/scripts/play" "$path" 2>&1) || status=$?
   [ "$status" = "$code" ] || fail "$path: exit code $status instead of $code: $out"
   grep -q "$message" <<<"$out" || fail "$path: no \"$message\" in: $out"
-  left=$(find "$XDG_CACHE_HOME" -mindepth 3 2>/dev/null || true)
+  # A refused path may never have made the cache folder; one that exists must be listed whole.
+  left=
+  if [ -d "$XDG_CACHE_HOME" ]; then left=$(find "$XDG_CACHE_HOME" -mindepth 3); fi
   [ -z "$left" ] || fail "$path left in the cache: $left"
   echo "ok: $path: $status: $out"
 done

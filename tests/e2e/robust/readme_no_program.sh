@@ -9,7 +9,11 @@ MENU_PROBE=$3
 source "$(dirname "$0")/../launch/launch-lib.sh"
 
 # No program for text files: the shell answers "no association".
-for view in 32 64; do wine reg delete 'HKCR\.txt' /f /reg:$view >/dev/null 2>&1 || true; done
+for view in 32 64; do
+  if wine reg query 'HKCR\.txt' /reg:$view >/dev/null 2>&1; then
+    wine reg delete 'HKCR\.txt' /f /reg:$view >/dev/null 2>&1 || fail "the text-file association ($view-bit view) could not be deleted"
+  fi
+done
 ! wine reg query 'HKCR\.txt' >/dev/null 2>&1 || fail "the text-file association could not be removed"
 
 returning_reader 0
