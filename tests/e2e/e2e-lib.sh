@@ -89,6 +89,14 @@ scaled() { echo $(($1 * SCALE)); }
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# Writes the sample CD's issue `variant` (with the kit's programs) into folder and makes it drive E:.
+use_cd_variant() { # variant folder exe
+  "$ROOT/tools/mkcd" --exe "$3" --out "$2" --variant "$1" --kit "$(dirname "$3")/../../tools/kit" ||
+    fail "mkcd $1"
+  rm -f "$WINEPREFIX/dosdevices/e:"
+  ln -s "$2" "$WINEPREFIX/dosdevices/e:"
+}
+
 # Waits up to 10 s for a command to succeed, else fails with the message: for what the menu does
 # after a question is answered (a folder deleted, a record dropped), which under a loaded machine
 # can take longer than any fixed pause.

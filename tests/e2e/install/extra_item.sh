@@ -14,10 +14,7 @@ source "$(dirname "$0")/../uninstall/uninstall-lib.sh"
 source "$(dirname "$0")/../labels-lib.sh"
 
 CD="$E2E_DIR/cd"
-"$ROOT/tools/mkcd" --exe "$EXE" --out "$CD" --variant czech-extras \
-  --kit "$(dirname "$EXE")/../../tools/kit" || fail "mkcd czech-extras"
-rm -f "$WINEPREFIX/dosdevices/e:"
-ln -s "$CD" "$WINEPREFIX/dosdevices/e:"
+use_cd_variant czech-extras "$CD" "$EXE"
 # The record's name is written in the settings file's code page: matched up to its "š".
 RECORD="Beru"
 recorded_dir() { tr -d '\r' <"$SETTINGS" | LC_ALL=C sed -n "s/^${RECORD}[^=_]*=//p"; }

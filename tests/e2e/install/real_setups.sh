@@ -16,10 +16,7 @@ source "$(dirname "$0")/../uninstall/uninstall-lib.sh"
 source "$(dirname "$0")/cursor-lib.sh"
 
 CD="$E2E_DIR/cd"
-"$ROOT/tools/mkcd" --exe "$EXE" --out "$CD" --variant czech-waited-setups \
-  --kit "$(dirname "$EXE")/../../tools/kit" || fail "mkcd czech-waited-setups"
-rm -f "$WINEPREFIX/dosdevices/e:"
-ln -s "$CD" "$WINEPREFIX/dosdevices/e:"
+use_cd_variant czech-waited-setups "$CD" "$EXE"
 # The games (kit programs) run this long: long enough to see the menu done while one still runs.
 export ZARVO_KIT_RUN_MS=6000
 

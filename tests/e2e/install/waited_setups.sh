@@ -14,10 +14,7 @@ source "$(dirname "$0")/../uninstall/uninstall-lib.sh"
 source "$(dirname "$0")/cursor-lib.sh"
 
 CD="$E2E_DIR/cd"
-"$ROOT/tools/mkcd" --exe "$EXE" --out "$CD" --variant czech-waited-setups \
-  --kit "$(dirname "$EXE")/../../tools/kit" || fail "mkcd czech-waited-setups"
-rm -f "$WINEPREFIX/dosdevices/e:"
-ln -s "$CD" "$WINEPREFIX/dosdevices/e:"
+use_cd_variant czech-waited-setups "$CD" "$EXE"
 # Each kit setup program, its work done, waits for this file before it ends.
 HOLD="$E2E_DIR/setup-may-end"
 export ZARVO_KIT_HOLD="Z:${HOLD//\//\\}"

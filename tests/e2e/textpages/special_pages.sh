@@ -10,10 +10,7 @@ EXE=$1
 # Puts the issue `variant` into drive E: and starts the menu from it; the issue's title is $2.
 start_issue() { # variant title cd-id
   local cd="$E2E_DIR/cd-$1"
-  "$ROOT/tools/mkcd" --exe "$EXE" --out "$cd" --variant "$1" --kit "$(dirname "$EXE")/../../tools/kit" ||
-    fail "mkcd $1"
-  rm -f "$WINEPREFIX/dosdevices/e:"
-  ln -s "$cd" "$WINEPREFIX/dosdevices/e:"
+  use_cd_variant "$1" "$cd" "$EXE"
   printf '[Main]\r\nLanguage3=1\r\nFullScreenQuestion=1\r\nDXCheck%s=1\r\n' "$3" >"$WINEPREFIX/drive_c/windows/zarvo.ini"
   start_desktop
   (cd "$cd" && exec wine 'E:\ZARVO.EXE' A) &
