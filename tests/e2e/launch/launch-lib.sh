@@ -98,3 +98,15 @@ accept_destination() { # screenshot name
   wait_for_text 'Would you like' >/dev/null || fail "no question about the proposed folder"
   press_key "$SAMPLE_TITLE" Return
 }
+
+# A returning English reader's menu with the first shareware item selected (Disk Explorer, whose
+# readme is a text file).
+open_first_shareware() {
+  returning_reader 0
+  start_menu
+  await_menu
+  xdotool mousemove --window "$window" 300 20
+  sleep 1
+  open_page 2 0
+  click_row 1
+}

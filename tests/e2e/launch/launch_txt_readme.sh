@@ -12,13 +12,7 @@ wine reg add 'HKCR\.txt' /ve /d ZarvoKitText /f >/dev/null 2>&1
 wine reg add 'HKCR\ZarvoKitText\shell\open\command' /ve \
   /d "\"Z:${KIT_PROGRAM//\//\\}\" \"%1\"" /f >/dev/null 2>&1
 
-returning_reader 0
-start_menu
-await_menu
-xdotool mousemove --window "$window" 300 20
-sleep 1
-open_page 2 0
-click_row 1
+open_first_shareware
 click_label readme
 wait_trace "the readme opened" 'started=' 'args="E:\Shareware\Disk Explorer\README.TXT"'
 ! wine "$PROBE" "$SAMPLE_TITLE" | tr -d '\r' | grep -q 'Cannot open file' || fail "the menu told of a missing file"

@@ -14,14 +14,7 @@ rm "$cd_copy/Shareware/Disk Explorer/README.TXT"
 rm -f "$WINEPREFIX/dosdevices/e:"
 ln -s "$cd_copy" "$WINEPREFIX/dosdevices/e:"
 
-returning_reader 0
-start_menu
-await_menu
-xdotool mousemove --window "$window" 300 20
-sleep 1
-
-open_page 2 0
-click_row 1
+open_first_shareware
 click_label readme
 text=$(wait_for_text 'Cannot open file') || fail "no message about the missing readme"
 log "$text"

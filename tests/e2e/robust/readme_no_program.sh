@@ -16,13 +16,7 @@ for view in 32 64; do
 done
 ! wine reg query 'HKCR\.txt' >/dev/null 2>&1 || fail "the text-file association could not be removed"
 
-returning_reader 0
-start_menu
-await_menu
-xdotool mousemove --window "$window" 300 20
-sleep 1
-open_page 2 0
-click_row 1
+open_first_shareware
 xdotool mousemove --window "$window" 300 20
 sleep 0.5
 # The Readme label and the frame's place around it, above the Install label's frame.
