@@ -105,7 +105,14 @@ browse_disc() { # disc
   other_full=$(shot "two_disc_${disc}_other_disc_full")
   menu_click 1
   [ "${OWN_DEMO[$disc]}" = 1 ] || row_click "${OWN_DEMO[$disc]}"
-  own_demo=$(shot "two_disc_${disc}_own_demo")
+  # Under a loaded run the switch back to the Demos page came after the click's pause: the
+  # picture is taken once the page shows this disc's demo, up to 10 s, and judged below.
+  local _
+  for _ in $(seq 50); do
+    own_demo=$(shot "two_disc_${disc}_own_demo")
+    [ "$(white_in "$own_demo" 170 11 197 63)" = 0 ] || break
+    sleep 0.2
+  done
 
   # The name over the picture: grey for the other disc, white for this one.
   [ "$(count_colour "$other_demo" "$GREY" 170 11 197 63)" -gt 0 ] || fail "$other_demo: the name is not grey"
