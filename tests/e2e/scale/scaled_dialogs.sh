@@ -64,8 +64,12 @@ start=$LAST
 
 # Hover: row 3 under the pointer gets the cursor frame; the second menu button lights up.
 xdotool mousemove --window "$window" 40 $((ROW_TOPS[3] + 6))
-sleep 0.5
-shot row_hover
+# Under a loaded run the frame came after a fixed half second: the picture waits for it, up to 10 s.
+for _ in $(seq 50); do
+  shot row_hover
+  [ "$(pixel "$LAST" 20 $((ROW_TOPS[3] - 1)))" != "$WHITE" ] || break
+  sleep 0.2
+done
 [ "$(pixel "$LAST" 20 $((ROW_TOPS[3] - 1)))" = "$WHITE" ] || fail "$LAST: row 3 under the pointer has no frame"
 xdotool mousemove --window "$window" 630 112
 sleep 0.5
